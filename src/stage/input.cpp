@@ -1,0 +1,170 @@
+#include "input.h"
+
+#include <algorithm>
+
+#include "clip.h"
+#include "runtime.h"
+#include "trace.h"
+
+namespace stage {
+
+namespace {
+
+// The object that takes a hit on `o`'s own art, or nullptr when the hit passes through.
+DisplayObject* targetFor(DisplayObject& o) {
+  DisplayObject* cand = nullptr;
+  if (o.kind() != Kind::Shape && o.kind() != Kind::Stage && o.mouseEnabled) {
+    cand = &o;
+  } else {
+    for (DisplayObject* a = o.parent(); a && a->kind() != Kind::Stage; a = a->parent())
+      if (a->mouseEnabled) {
+        cand = a;
+        break;
+      }
+  }
+  DisplayObject* high = nullptr;
+  for (Container* a = o.parent(); a && a->kind() != Kind::Stage; a = a->parent())
+    if (!a->mouseChildren) high = a;
+  if (high) return high->mouseEnabled ? high : nullptr;
+  return cand;
+}
+
+}  // namespace
+
+class HitWalk {
+ public:
+  static DisplayObject* walk(DisplayObject& o, const Matrix& parentM, Point p) {
+    if (!o.visible()) return nullptr;
+    Matrix m = parentM * o.localMatrix();
+    if (auto* c = dynamic_cast<Container*>(&o)) {
+      auto kids = c->children();
+      for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (auto* t = walk(**it, m, p)) return t;
+    }
+    if (o.kind() == Kind::Stage) return nullptr;
+    Point local = m.inverse().apply(p);
+    if (o.hitsOwn(local)) return targetFor(o);
+    return nullptr;
+  }
+};
+
+DisplayObject* Input::hitAt(Point p) const {
+  if (!hasRuntime()) return nullptr;
+  Stage& st = rt().stage();
+  if (auto* t = HitWalk::walk(st, Matrix{}, p)) return t;
+  return &st;
+}
+
+Event Input::dispatch(Ev type, DisplayObject* target, Point p) {
+  Event e{type, target, nullptr, p};
+  if (!target) return e;
+  if (hasRuntime()) rt().tweens().sample(rt().sched().now());
+  std::vector<std::shared_ptr<DisplayObject>> path;
+  for (DisplayObject* o = target; o; o = o->parent()) path.push_back(o->shared_from_this());
+  if (tracing() && type != Ev::PointerMove)
+    traceLine(std::string(evName(type)) + " " + (target->name().empty() ? target->symbolName() : target->name()));
+  for (auto& o : path) {
+    e.currentTarget = o.get();
+    o->fire(e);
+    if (e.stopped) break;
+  }
+  return e;
+}
+
+void Input::updateDrag() {
+  auto d = dragged_.lock();
+  if (!d) return;
+  if (!d->onStage()) {
+    dragged_.reset();
+    return;
+  }
+  Point local = d->parent() ? d->parent()->globalToLocal(pointer_) : pointer_;
+  d->setPos(local.x, local.y);
+}
+
+void Input::startDrag(DisplayObject& o) {
+  dragged_ = o.weak_from_this();
+  updateDrag();
+}
+
+void Input::pointerDown(Point p) {
+  pointer_ = p;
+  down_ = true;
+  updateDrag();
+  DisplayObject* t = hitAt(p);
+  downTarget_ = t ? t->weak_from_this() : std::weak_ptr<DisplayObject>{};
+  dispatch(Ev::PointerDown, t, p);
+}
+
+void Input::pointerUp(Point p) {
+  pointer_ = p;
+  down_ = false;
+  updateDrag();
+  DisplayObject* t = hitAt(p);
+  auto downT = downTarget_.lock();
+  downTarget_.reset();
+  std::shared_ptr<DisplayObject> hold = t ? t->shared_from_this() : nullptr;
+  dispatch(Ev::PointerUp, t, p);
+  if (downT && downT.get() == t && t->onStage() && hitAt(p) == t) dispatch(Ev::Click, t, p);
+}
+
+void Input::pointerMove(Point p) {
+  pointer_ = p;
+  updateDrag();
+  dispatch(Ev::PointerMove, hitAt(p), p);
+  updateRoll();
+}
+
+void Input::updateRoll() {
+  if (!hasRuntime()) return;
+  std::vector<std::shared_ptr<DisplayObject>> now;
+  for (DisplayObject* o = hitAt(pointer_); o; o = o->parent()) now.push_back(o->shared_from_this());
+  std::vector<std::shared_ptr<DisplayObject>> before;
+  for (auto& w : rollChain_)
+    if (auto s = w.lock()) before.push_back(s);
+  auto in = [](const std::vector<std::shared_ptr<DisplayObject>>& v, const DisplayObject* o) {
+    return std::any_of(v.begin(), v.end(), [&](const auto& s) { return s.get() == o; });
+  };
+  for (auto& o : before)
+    if (!in(now, o.get())) {
+      Event e{Ev::RollOut, o.get(), o.get(), pointer_};
+      o->fire(e);
+    }
+  for (auto& o : now)
+    if (!in(before, o.get())) {
+      Event e{Ev::RollOver, o.get(), o.get(), pointer_};
+      o->fire(e);
+    }
+  rollChain_.clear();
+  for (auto& o : now) rollChain_.push_back(o);
+}
+
+bool Input::handCursor() const {
+  for (DisplayObject* o = hitAt(pointer_); o; o = o->parent())
+    if (o->buttonMode) return true;
+  return false;
+}
+
+void Input::key(Key k) {
+  if (!hasRuntime()) return;
+  Stage& st = rt().stage();
+  Event e{Ev::KeyDown, &st, &st, pointer_, k};
+  if (tracing()) traceLine(k == Key::Back ? "key back" : "key");
+  rt().tweens().sample(rt().sched().now());
+  st.fire(e);
+  if (k == Key::Back && !e.defaultPrevented) rt().quit();
+}
+
+void Input::activate() {
+  if (!hasRuntime()) return;
+  Event e{Ev::Activate, &rt().stage(), &rt().stage()};
+  rt().stage().fire(e);
+}
+
+void Input::deactivate() {
+  if (!hasRuntime()) return;
+  Event e{Ev::Deactivate, &rt().stage(), &rt().stage()};
+  rt().stage().fire(e);
+}
+
+}  // namespace stage

@@ -1,0 +1,44 @@
+// Pointer, key and app-lifecycle input: hit testing, dispatch with bubbling, clicks, roll
+// over/out, dragging and the back key's default action.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "display.h"
+
+namespace stage {
+
+class Input {
+ public:
+  void pointerDown(Point stagePt);
+  void pointerUp(Point stagePt);
+  void pointerMove(Point stagePt);
+  void key(Key k);
+  void activate();
+  void deactivate();
+
+  // The object a tap at this stage point reaches (the stage when nothing else).
+  DisplayObject* hitAt(Point stagePt) const;
+  Point pointer() const { return pointer_; }
+  bool pointerDownNow() const { return down_; }
+  bool handCursor() const;
+
+  void startDrag(DisplayObject& o);
+  void stopDrag() { dragged_.reset(); }
+  DisplayObject* dragged() const { return dragged_.lock().get(); }
+
+  void afterTick() { updateRoll(); }
+  // Sends an event at `target` and then up its ancestors; returns the event.
+  static Event dispatch(Ev type, DisplayObject* target, Point p);
+
+ private:
+  Point pointer_{};
+  bool down_ = false;
+  std::weak_ptr<DisplayObject> downTarget_;
+  std::weak_ptr<DisplayObject> dragged_;
+  std::vector<std::weak_ptr<DisplayObject>> rollChain_;
+  void updateDrag();
+  void updateRoll();
+};
+
+}  // namespace stage

@@ -1,0 +1,108 @@
+#include "runtime.h"
+
+#include <stdexcept>
+
+namespace stage {
+
+namespace {
+Runtime* gRuntime = nullptr;
+
+void collect(DisplayObject& o, std::vector<std::shared_ptr<DisplayObject>>& out) {
+  out.push_back(o.shared_from_this());
+  if (auto* c = dynamic_cast<Container*>(&o))
+    for (auto& k : c->children())
+      if (k) collect(*k, out);
+}
+}  // namespace
+
+Runtime& rt() {
+  if (!gRuntime) throw std::logic_error("no runtime");
+  return *gRuntime;
+}
+bool hasRuntime() { return gRuntime != nullptr; }
+
+Runtime::Runtime() : stage_(std::make_shared<Stage>()), tweens_(sched_) {
+  if (gRuntime) throw std::logic_error("a second runtime");
+  gRuntime = this;
+  stage_->setName("stage");
+  sched_.beforeEach = [this](Ms now) { tweens_.sample(now); };
+  sched_.setTicker(1000 / stage_->fps, [this] { tick(); });
+}
+
+Runtime::~Runtime() {
+  // Tear the tree down while the runtime is still reachable by destructors.
+  while (stage_->numChildren() > 0) stage_->removeChild(*stage_->children().back());
+  gRuntime = nullptr;
+}
+
+void Runtime::addLibrary(std::shared_ptr<const Library> lib) {
+  if (!lib) return;
+  if (lib->stageInfo && libs_.empty()) {
+    stage_->stageWidth = lib->stageInfo->width;
+    stage_->stageHeight = lib->stageInfo->height;
+    stage_->fps = lib->stageInfo->fps;
+    stage_->color = lib->stageInfo->color;
+    sched_.setTicker(1000 / stage_->fps, [this] { tick(); });
+  }
+  for (auto& l : libs_)
+    if (l->name == lib->name) {
+      l = std::move(lib);
+      return;
+    }
+  libs_.push_back(std::move(lib));
+}
+
+std::shared_ptr<const Library> Runtime::library(std::string_view name) const {
+  for (auto& l : libs_)
+    if (l->name == name) return l;
+  return nullptr;
+}
+
+ObjPtr Runtime::create(std::string_view symbol) {
+  if (auto own = library(symbol); own && own->find(symbol)) return create(own, symbol);
+  for (auto& l : libs_)
+    if (l->find(symbol)) return create(l, symbol);
+  return nullptr;
+}
+
+ObjPtr Runtime::create(const std::shared_ptr<const Library>& lib, std::string_view symbol) {
+  const Symbol* s = lib ? lib->find(symbol) : nullptr;
+  if (!s) return nullptr;
+  ObjPtr o = classes_.instantiate(lib, *s);
+  if (!o) return nullptr;
+  // Never added: its first frame's scripts run right after the current callback.
+  std::weak_ptr<DisplayObject> w = o;
+  sched_.after(0, [w] {
+    if (auto o = w.lock()) Clip::runPending(*o);
+  });
+  return o;
+}
+
+void Runtime::tick() {
+  std::vector<std::shared_ptr<DisplayObject>> all;
+  collect(*stage_, all);
+  for (auto& o : all) {
+    if (!o->hasAny(Ev::EnterFrame) || !o->onStage()) continue;
+    Event e{Ev::EnterFrame, o.get(), o.get()};
+    o->fire(e);
+  }
+  for (auto& o : all) {
+    auto* c = dynamic_cast<Clip*>(o.get());
+    if (c && c->isPlaying() && c->onStage()) c->advance();
+  }
+  input_.afterTick();
+  if (onRender) onRender();
+}
+
+void Runtime::quit() {
+  quit_ = true;
+  if (onQuit) onQuit();
+}
+
+std::optional<Value> Runtime::readProbe(std::string_view name) const {
+  auto it = probes_.find(name);
+  if (it == probes_.end()) return std::nullopt;
+  return it->second();
+}
+
+}  // namespace stage
