@@ -105,4 +105,10 @@ std::optional<Value> Runtime::readProbe(std::string_view name) const {
   return it->second();
 }
 
+DisplayObject* Runtime::findRoot(std::string_view name) const {
+  if (name == "stage") return stage_.get();
+  auto it = roots_.find(name);
+  return it == roots_.end() ? nullptr : it->second();
+}
+
 }  // namespace stage

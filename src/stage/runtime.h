@@ -59,6 +59,10 @@ class Runtime {
   void probe(std::string name, std::function<Value()> fn) { probes_[std::move(name)] = std::move(fn); }
   std::optional<Value> readProbe(std::string_view name) const;
 
+  // Named roots of play-script paths ("shell", "room"); "stage" is always the stage.
+  void root(std::string name, std::function<DisplayObject*()> fn) { roots_[std::move(name)] = std::move(fn); }
+  DisplayObject* findRoot(std::string_view name) const;
+
  private:
   std::shared_ptr<Stage> stage_;
   Scheduler sched_;
@@ -67,6 +71,7 @@ class Runtime {
   Classes classes_;
   std::vector<std::shared_ptr<const Library>> libs_;
   std::map<std::string, std::function<Value()>, std::less<>> probes_;
+  std::map<std::string, std::function<DisplayObject*()>, std::less<>> roots_;
   bool quit_ = false;
 };
 
