@@ -33,25 +33,33 @@ DisplayObject* targetFor(DisplayObject& o) {
 
 class HitWalk {
  public:
-  static DisplayObject* walk(DisplayObject& o, const Matrix& parentM, Point p) {
+  // The first object from the top whose own art holds p and that takes the hit; `leaf` gets
+  // the object whose art was hit.
+  static DisplayObject* walk(DisplayObject& o, const Matrix& parentM, Point p, DisplayObject** leaf) {
     if (!o.visible()) return nullptr;
     Matrix m = parentM * o.localMatrix();
     if (auto* c = dynamic_cast<Container*>(&o)) {
       auto kids = c->children();
       for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if (auto* t = walk(**it, m, p)) return t;
+        if (auto* t = walk(**it, m, p, leaf)) return t;
     }
     if (o.kind() == Kind::Stage) return nullptr;
     Point local = m.inverse().apply(p);
-    if (o.hitsOwn(local)) return targetFor(o);
+    if (o.hitsOwn(local)) {
+      if (auto* t = targetFor(o)) {
+        if (leaf) *leaf = &o;
+        return t;
+      }
+    }
     return nullptr;
   }
 };
 
-DisplayObject* Input::hitAt(Point p) const {
+DisplayObject* Input::hitAt(Point p, DisplayObject** leaf) const {
+  if (leaf) *leaf = nullptr;
   if (!hasRuntime()) return nullptr;
   Stage& st = rt().stage();
-  if (auto* t = HitWalk::walk(st, Matrix{}, p)) return t;
+  if (auto* t = HitWalk::walk(st, Matrix{}, p, leaf)) return t;
   return &st;
 }
 

@@ -17,8 +17,9 @@ class Input {
   void activate();
   void deactivate();
 
-  // The object a tap at this stage point reaches (the stage when nothing else).
-  DisplayObject* hitAt(Point stagePt) const;
+  // The object a tap at this stage point reaches (the stage when nothing else); `leaf`, when
+  // given, gets the object whose own art was hit (a shape inside the target, say).
+  DisplayObject* hitAt(Point stagePt, DisplayObject** leaf = nullptr) const;
   Point pointer() const { return pointer_; }
   bool pointerDownNow() const { return down_; }
   bool handCursor() const;

@@ -1,0 +1,25 @@
+// The command line of the escape program.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::string script;                      // --script FILE (headless)
+  std::optional<std::pair<int, int>> window;  // --window WxH; full screen otherwise
+  std::optional<std::string> dataDir;      // --data-dir DIR
+  std::optional<std::uint64_t> seed;       // --seed N
+  std::optional<std::string> levelServer;  // --level-server URL
+  std::optional<std::string> screenshot;   // --screenshot FILE.png
+  std::string artDir;                      // --art-dir DIR (default: the build's art folder)
+  bool trace = false;                      // --trace
+};
+
+// Parses argv; on a bad command line returns nullopt and sets `error`.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+const char* usage();
+
+}  // namespace app

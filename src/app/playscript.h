@@ -1,0 +1,49 @@
+// Play scripts: a player's taps, waits and checks, one command a line, run against the live
+// runtime on its virtual clock. See the README for the language.
+#pragma once
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "stage/display.h"
+
+namespace app {
+
+struct Command {
+  int line = 0;
+  std::string text;               // the line as written, for messages
+  std::string verb;
+  std::vector<std::string> args;  // quoted strings keep their quotes
+};
+
+enum class Outcome { Passed = 0, Failed = 1, Broken = 2 };
+
+class PlayScript {
+ public:
+  // Checks every line's command and arguments; nullopt and `error` (with the line) when one
+  // is wrong.
+  static std::optional<PlayScript> parse(std::string_view text, const std::string& name,
+                                         std::string& error);
+
+  // Downloads: whether any is pending, and moving them on (for `settle`).
+  std::function<bool()> downloadsPending;
+  std::function<void()> pollDownloads;
+
+  Outcome run(std::ostream& out);
+  const std::vector<Command>& commands() const { return cmds_; }
+
+ private:
+  std::string name_;
+  std::vector<Command> cmds_;
+};
+
+// Reads PATH.prop: a display property, a dynamic property, a field, or a probe ("ads.shown").
+// nullopt with `why` when the path or the property is not there.
+std::optional<stage::Value> readProperty(std::string_view pathDotProp, std::string& why);
+stage::DisplayObject* resolvePath(std::string_view path, std::string& why);
+void dumpTree(const stage::DisplayObject& o, std::ostream& out, int depth = 0);
+
+}  // namespace app
