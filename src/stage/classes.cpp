@@ -41,7 +41,8 @@ void Classes::place(DisplayObject& o, const Placement& p) {
   for (auto& [k, v] : p.dyn) o.props().set(k, v);
 }
 
-ObjPtr Classes::instantiate(const std::shared_ptr<const Library>& lib, const Symbol& sym) const {
+ObjPtr Classes::instantiate(const std::shared_ptr<const Library>& lib, const Symbol& sym,
+                            const Placement* placement) const {
   ObjPtr o;
   if (auto* f = factory(lib ? lib->name : std::string(), sym.name)) o = (*f)();
   if (!o) {
@@ -63,6 +64,7 @@ ObjPtr Classes::instantiate(const std::shared_ptr<const Library>& lib, const Sym
     t->align = sym.align;
     t->setText(sym.text);
   }
+  if (placement) place(*o, *placement);
   if (auto* c = dynamic_cast<Clip*>(o.get())) {
     c->build(lib, &sym);
     c->created();

@@ -32,7 +32,9 @@ class Classes {
   // Makes an instance of `sym` from `lib`: its registered class (else a plain object of the
   // symbol's kind), its first frame's children built the same way, then created(). The first
   // frame's scripts are left pending.
-  ObjPtr instantiate(const std::shared_ptr<const Library>& lib, const Symbol& sym) const;
+  // A placement, when given, names the instance and sets its art properties before created().
+  ObjPtr instantiate(const std::shared_ptr<const Library>& lib, const Symbol& sym,
+                     const Placement* placement = nullptr) const;
   // Applies a placement's name and art properties to a fresh instance.
   static void place(DisplayObject& o, const Placement& p);
   static void applyArt(DisplayObject& o, const ArtProps& a);

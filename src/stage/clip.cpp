@@ -37,9 +37,8 @@ void Clip::build(std::shared_ptr<const Library> lib, const Symbol* sym) {
     if (!p.spans(1)) continue;
     const Symbol* cs = lib_->find(p.symbol);
     if (!cs) continue;
-    ObjPtr o = rt().classes().instantiate(lib_, *cs);
+    ObjPtr o = rt().classes().instantiate(lib_, *cs, &p);
     if (!o) continue;
-    Classes::place(*o, p);
     o->setPlacement(static_cast<int>(i));
     if (auto* k = keyAt(p, 1)) applyKey(*o, *k);
     insertPlaced(std::move(o), i);
@@ -105,9 +104,8 @@ void Clip::go(int frame, bool play) {
       if (removedPlacements_.count(static_cast<int>(i))) continue;
       const Symbol* cs = lib_->find(p.symbol);
       if (!cs || !hasRuntime()) continue;
-      ObjPtr o = rt().classes().instantiate(lib_, *cs);
+      ObjPtr o = rt().classes().instantiate(lib_, *cs, &p);
       if (!o) continue;
-      Classes::place(*o, p);
       o->setPlacement(static_cast<int>(i));
       if (auto* k = keyAt(p, frame)) applyKey(*o, *k);
       insertPlaced(o, i);

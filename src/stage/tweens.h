@@ -15,7 +15,7 @@ namespace stage {
 enum class Ease { Linear, QuadOut, QuadInOut };
 
 struct TweenTo {
-  std::optional<double> x, y, alpha, scaleX, scaleY, rotation;
+  std::optional<double> x{}, y{}, alpha{}, scaleX{}, scaleY{}, rotation{};
 };
 
 class Tweens {

@@ -1,3 +1,163 @@
 #include <gtest/gtest.h>
-#include "stage/runtime.h"
-TEST(Smoke, Builds) { stage::Runtime r; EXPECT_EQ(r.sched().now(), 0); }
+
+#include "fixture.h"
+
+using namespace stage;
+using stagetest::log;
+using stagetest::World;
+
+namespace {
+
+// A clip that logs each frame script it runs, and which instance ran it.
+class Logged : public Clip {
+ protected:
+  void created() override {
+    log().push_back("created " + name());
+    for (int f = 1; f <= totalFrames(); ++f)
+      script(f, [this, f] { log().push_back(name() + "@" + std::to_string(f)); });
+  }
+};
+
+// Its frame 2 script jumps on to frame 4 at once; frame 1 stops.
+class Jumper : public Logged {
+ protected:
+  void created() override {
+    Logged::created();
+    script(1, [this] { log().push_back(name() + "@1"); stop(); });
+    script(2, [this] { log().push_back(name() + "@2"); gotoAndStop(4); log().push_back("after jump"); });
+  }
+};
+
+const char* kArt = R"({
+  "symbols": {
+    "room": { "frames": 5, "labels": { "bg1": 1, "zoom1": 2, "zoom2": 3, "end": 5 },
+      "children": [
+        { "symbol": "part", "name": "strip", "span": [1, 5] },
+        { "symbol": "part", "name": "a", "span": [1, 2] },
+        { "symbol": "part", "name": "b", "span": [2, 3] },
+        { "symbol": "part", "name": "c", "span": [4, 4] }
+      ] },
+    "part": { "frames": 3, "rect": [0, 0, 10, 10] },
+    "jumper": { "frames": 4 },
+    "player": { "frames": 3 },
+    "stopper": { "frames": 3, "stops": [2] }
+  }
+})";
+
+struct TimelineTest : ::testing::Test {
+  World w{kArt};
+  void SetUp() override {
+    log().clear();
+    w.rt.classes().add<Logged>("room");
+    w.rt.classes().add<Logged>("part");
+    w.rt.classes().add<Jumper>("jumper");
+  }
+};
+
+TEST_F(TimelineTest, ChildrenRunTheirFirstScriptsBeforeTheParent) {
+  auto room = w.make("room");
+  // Construction bottom-up, then first-frame scripts children first, the parent last.
+  std::vector<std::string> want = {"created strip", "created a", "created ", "strip@1", "a@1", "@1"};
+  EXPECT_EQ(log(), want);
+}
+
+TEST_F(TimelineTest, PlacementsPersistOrAreMadeFreshByTheirSpans) {
+  auto room = w.make("room");
+  room->gotoAndStop(1);
+  auto* strip = room->child("strip");
+  auto* a = room->child("a");
+  strip->props().set("free", 1);
+  a->props().set("free", 1);
+  room->gotoAndStop("zoom1");  // frame 2: a and strip persist, b is new
+  EXPECT_EQ(room->child("strip"), strip);
+  EXPECT_EQ(room->child("a"), a);
+  ASSERT_NE(room->child("b"), nullptr);
+  room->gotoAndStop(4);  // a and b gone, c new
+  EXPECT_EQ(room->child("a"), nullptr);
+  EXPECT_EQ(room->child("b"), nullptr);
+  EXPECT_NE(room->child("c"), nullptr);
+  room->gotoAndStop(1);  // a is made fresh: no dynamic properties
+  ASSERT_NE(room->child("a"), nullptr);
+  EXPECT_NE(room->child("a"), a);
+  EXPECT_FALSE(room->child("a")->props().has("free"));
+  EXPECT_EQ(room->child("strip"), strip);
+  EXPECT_EQ(strip->props().getInt("free"), 1);
+}
+
+TEST_F(TimelineTest, CodeAddedChildrenSurviveFrameChangesAndStayOnTop) {
+  auto room = w.make("room");
+  auto extra = w.rt.create("part");
+  extra->setName("extra");
+  room->addChild(extra);
+  room->gotoAndStop(2);
+  room->gotoAndStop(4);
+  EXPECT_EQ(room->child("extra"), extra.get());
+  EXPECT_EQ(room->children().back().get(), extra.get());  // new timeline children go below it
+}
+
+TEST_F(TimelineTest, ARemovedPlacementStaysRemovedUntilItsSpanIsLeft) {
+  auto room = w.make("room");
+  room->removeChild(*room->child("a"));
+  room->gotoAndStop(2);
+  EXPECT_EQ(room->child("a"), nullptr);
+  room->gotoAndStop(3);
+  room->gotoAndStop(1);
+  EXPECT_NE(room->child("a"), nullptr);
+}
+
+TEST_F(TimelineTest, SameFrameRunsNothingAndLabelsAndRangesAreChecked) {
+  auto room = w.make("room");
+  room->gotoAndStop(3);
+  log().clear();
+  room->gotoAndStop(3);
+  room->gotoAndStop("zoom2");
+  EXPECT_TRUE(log().empty());
+  EXPECT_FALSE(room->gotoAndStop("nowhere"));
+  EXPECT_EQ(room->currentFrame(), 3);
+  room->gotoAndStop(99);
+  EXPECT_EQ(room->currentFrame(), 5);
+  room->nextFrame();  // on the last frame: nothing
+  EXPECT_EQ(room->currentFrame(), 5);
+  room->gotoAndStop(-3);
+  EXPECT_EQ(room->currentFrame(), 1);
+  room->gotoAndStop(4);
+  EXPECT_EQ(room->currentLabel(), "zoom2");  // nearest label at or before
+}
+
+TEST_F(TimelineTest, AJumpInsideAScriptRunsSynchronouslyThenTheScriptGoesOn) {
+  auto j = w.make("jumper");
+  j->setName("j");
+  log().clear();
+  j->gotoAndStop(2);
+  std::vector<std::string> want = {"j@2", "j@4", "after jump"};
+  EXPECT_EQ(log(), want);
+  EXPECT_EQ(j->currentFrame(), 4);
+}
+
+TEST_F(TimelineTest, PlayingClipsOnStageAdvanceAFrameATickAndLoop) {
+  auto onStage = w.make("player");
+  auto off = w.make("player", false);
+  auto stopper = w.make("stopper");
+  auto period = w.rt.sched().framePeriod();
+  EXPECT_EQ(period, 40);
+  w.rt.sched().runFor(period);
+  EXPECT_EQ(onStage->currentFrame(), 2);
+  EXPECT_EQ(off->currentFrame(), 1);  // off the stage: no ticks
+  EXPECT_EQ(stopper->currentFrame(), 2);
+  EXPECT_FALSE(stopper->isPlaying());
+  w.rt.sched().runFor(2 * period);
+  EXPECT_EQ(onStage->currentFrame(), 1);  // looped from the last frame
+  EXPECT_EQ(stopper->currentFrame(), 2);
+  off->gotoAndStop(3);  // timelines work off the stage too
+  EXPECT_EQ(off->currentFrame(), 3);
+}
+
+TEST_F(TimelineTest, ANeverAddedClipRunsItsFirstScriptAfterTheCallback) {
+  auto loose = w.rt.create("part");
+  loose->setName("loose");
+  EXPECT_TRUE(std::find(log().begin(), log().end(), "loose@1") == log().end());
+  w.rt.sched().flush();
+  EXPECT_FALSE(std::find(log().begin(), log().end(), "loose@1") == log().end());
+}
+
+}  // namespace
