@@ -8,12 +8,18 @@
 namespace stage {
 
 namespace {
-// The latest property key of a placement at or before `frame`, inside its span.
-const ArtProps* keyAt(const Placement& p, int frame) {
-  auto it = p.keys.upper_bound(frame);
-  if (it == p.keys.begin()) return nullptr;
-  --it;
-  return it->first >= p.first ? &it->second : nullptr;
+// A keyed placement's art properties at `frame`: its own, overlaid by each key up to the frame.
+std::optional<ArtProps> keyAt(const Placement& p, int frame) {
+  if (p.keys.empty()) return std::nullopt;
+  ArtProps a = p.props;
+  for (auto& [f, k] : p.keys) {
+    if (f > frame) break;
+    for (auto [dst, src] : {std::pair{&a.x, &k.x}, {&a.y, &k.y}, {&a.scaleX, &k.scaleX},
+                            {&a.scaleY, &k.scaleY}, {&a.rotation, &k.rotation}, {&a.alpha, &k.alpha}})
+      if (*src) *dst = *src;
+    if (k.visible) a.visible = k.visible;
+  }
+  return a;
 }
 
 void applyKey(DisplayObject& o, const ArtProps& k) {
@@ -40,7 +46,7 @@ void Clip::build(std::shared_ptr<const Library> lib, const Symbol* sym) {
     ObjPtr o = rt().classes().instantiate(lib_, *cs, &p);
     if (!o) continue;
     o->setPlacement(static_cast<int>(i));
-    if (auto* k = keyAt(p, 1)) applyKey(*o, *k);
+    if (auto k = keyAt(p, 1)) applyKey(*o, *k);
     insertPlaced(std::move(o), i);
   }
 }
@@ -96,7 +102,7 @@ void Clip::go(int frame, bool play) {
         // Persisting instance: only its property keys for the new frame apply.
         for (auto& c : children())
           if (c->placement() == static_cast<int>(i)) {
-            if (auto* k = keyAt(p, frame)) applyKey(*c, *k);
+            if (auto k = keyAt(p, frame)) applyKey(*c, *k);
             break;
           }
         continue;
@@ -107,7 +113,7 @@ void Clip::go(int frame, bool play) {
       ObjPtr o = rt().classes().instantiate(lib_, *cs, &p);
       if (!o) continue;
       o->setPlacement(static_cast<int>(i));
-      if (auto* k = keyAt(p, frame)) applyKey(*o, *k);
+      if (auto k = keyAt(p, frame)) applyKey(*o, *k);
       insertPlaced(o, i);
       fresh.push_back(o);
     }

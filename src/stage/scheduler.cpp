@@ -72,6 +72,7 @@ bool Scheduler::step(Ms limit, bool allowTick) {
       fn = std::move(it->second.fn);
       timers_.erase(it);  // finished once its callback starts
     }
+    if (tracing()) traceLine("timer " + std::to_string(s.id) + " at " + std::to_string(now_));
     call(fn);
     return true;
   }

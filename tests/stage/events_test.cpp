@@ -132,6 +132,7 @@ TEST_F(EventsTest, WiringTwiceAddsNothingAndDeadOwnersAreSkipped) {
 
 TEST_F(EventsTest, AHandlerThatRemovesThePathDoesNotStopTheDispatch) {
   static constexpr char kKey = 0;
+  auto keep = panel->shared_from_this();
   btn->on(Ev::PointerDown, {btn, &kKey}, {}, [&](Event&) { root->removeChild(*root->child("panel")); });
   panel->on<&Tappable::onDown>(Ev::PointerDown, *panel);
   w.down({60, 60});

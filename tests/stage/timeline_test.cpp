@@ -40,7 +40,9 @@ const char* kArt = R"({
     "part": { "frames": 3, "rect": [0, 0, 10, 10] },
     "jumper": { "frames": 4 },
     "player": { "frames": 3 },
-    "stopper": { "frames": 3, "stops": [2] }
+    "stopper": { "frames": 3, "stops": [2] },
+    "keyed": { "frames": 3, "children": [
+      { "symbol": "part", "name": "k", "x": 5, "keys": { "2": { "x": 50 }, "3": { "alpha": 0.5 } } } ] }
   }
 })";
 
@@ -158,6 +160,20 @@ TEST_F(TimelineTest, ANeverAddedClipRunsItsFirstScriptAfterTheCallback) {
   EXPECT_TRUE(std::find(log().begin(), log().end(), "loose@1") == log().end());
   w.rt.sched().flush();
   EXPECT_FALSE(std::find(log().begin(), log().end(), "loose@1") == log().end());
+}
+
+TEST_F(TimelineTest, KeyframesDriveAPropertyUntilCodeSetsIt) {
+  auto c = w.make("keyed");
+  auto* k = c->child("k");
+  c->gotoAndStop(2);
+  EXPECT_EQ(k->x(), 50);
+  c->gotoAndStop(1);
+  EXPECT_EQ(k->x(), 5);  // back to the placement's own value
+  k->setX(7);
+  c->gotoAndStop(2);
+  EXPECT_EQ(k->x(), 7);
+  c->gotoAndStop(3);
+  EXPECT_EQ(k->alpha(), 0.5);
 }
 
 }  // namespace
