@@ -1,0 +1,116 @@
+#include "device/ads.h"
+
+#include "stage/clip.h"
+#include "stage/runtime.h"
+
+namespace device {
+
+namespace {
+
+stage::ObjPtr placeholder(std::string name, stage::Rect area, std::uint32_t rgba, std::string caption) {
+  auto o = std::make_shared<stage::Clip>();
+  o->stop();
+  o->setName(std::move(name));
+  o->fills().push_back(stage::Fill{area, {}, rgba});
+  o->caption = std::move(caption);
+  o->mouseEnabled = true;
+  return o;
+}
+
+// A timer of the current runtime, still to run.
+bool timerLive(stage::TimerId id) { return id != 0 && stage::hasRuntime() && stage::rt().sched().active(id); }
+
+void cancelTimer(stage::TimerId& id) {
+  if (timerLive(id)) stage::rt().sched().cancel(id);
+  id = 0;
+}
+
+void detach(const stage::ObjPtr& o) {
+  if (o && o->parent()) o->parent()->removeChild(*o);
+}
+
+}  // namespace
+
+StandInAds::StandInAds() = default;
+
+StandInAds::~StandInAds() {
+  cancelTimer(loadTimer_);
+  cancelTimer(dismissTimer_);
+  detach(banner_);
+  detach(interstitial_);
+}
+
+void StandInAds::showBanner(const std::string& unitId) {
+  ++banners_;
+  bannerUnit_ = unitId;
+  if (!stage::hasRuntime()) return;
+  auto& st = stage::rt().stage();
+  if (!banner_) {
+    banner_ = placeholder("adBanner", {0, 0, kBannerW, kBannerH}, 0x303030FF, "Advert");
+    std::weak_ptr<Alive> alive = alive_;
+    banner_->on(stage::Ev::EnterFrame, {this, &kBannerW}, alive, [this](stage::Event&) {
+      keepOnTop(banner_);
+      keepOnTop(interstitial_);
+    });
+  }
+  banner_->setPos((st.stageWidth - kBannerW) / 2, st.stageHeight - kBannerH);
+  st.addChild(banner_);
+  keepOnTop(interstitial_);
+}
+
+void StandInAds::loadInterstitial(const std::string& unitId) {
+  ++loads_;
+  interstitialUnit_ = unitId;
+  if (ready_ || timerLive(loadTimer_) || !stage::hasRuntime()) return;
+  std::weak_ptr<Alive> alive = alive_;
+  loadTimer_ = stage::rt().sched().after(kLoadMs, [this, alive] {
+    if (alive.expired()) return;
+    loadTimer_ = 0;
+    if (!failLoads) ready_ = true;
+  });
+}
+
+void StandInAds::showInterstitial() {
+  if (!ready_ || !stage::hasRuntime()) return;
+  ready_ = false;
+  ++shown_;
+  auto& st = stage::rt().stage();
+  interstitial_ = placeholder("adInterstitial", {0, 0, st.stageWidth, st.stageHeight}, 0x202020F0,
+                              "Advert - tap to close");
+  std::weak_ptr<Alive> alive = alive_;
+  interstitial_->on(stage::Ev::Click, {this, &kDismissMs}, alive, [this](stage::Event& e) {
+    e.stopPropagation();
+    dismiss();
+  });
+  interstitial_->on(stage::Ev::EnterFrame, {this, &kBannerW}, alive, [this](stage::Event&) {
+    keepOnTop(banner_);
+    keepOnTop(interstitial_);
+  });
+  st.addChild(interstitial_);
+  cancelTimer(dismissTimer_);
+  dismissTimer_ = stage::rt().sched().after(kDismissMs, [this, alive] {
+    if (alive.expired()) return;
+    dismissTimer_ = 0;
+    dismiss();
+  });
+}
+
+bool StandInAds::interstitialShowing() const { return interstitial_ && interstitial_->onStage(); }
+
+void StandInAds::dismiss() {
+  cancelTimer(dismissTimer_);
+  detach(interstitial_);
+  interstitial_.reset();
+}
+
+void StandInAds::keepOnTop(const stage::ObjPtr& o) {
+  if (!o || !o->parent() || !stage::hasRuntime()) return;
+  auto& st = stage::rt().stage();
+  if (o->parent() != &st) return;
+  // The banner stays right under a showing interstitial, both above everything else.
+  std::size_t want = st.numChildren() - 1;
+  if (o == banner_ && interstitialShowing()) want = st.numChildren() - 2;
+  if (st.indexOf(o.get()) != want) st.addChildAt(o, want);
+}
+
+}  // namespace device
