@@ -1,5 +1,6 @@
 #include "game.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -30,9 +31,19 @@ bool Game::start(std::string& error) {
   try {
     fs::path dir = opts_.artDir;
     rt_.addLibrary(stage::Library::load((dir / "shell.json").string(), "shell"));
+    // A room's art: levelN.json, then the documents of the folder levelN/ in name order.
     for (int n = 1; n <= 10; ++n) {
-      fs::path f = dir / ("level" + std::to_string(n) + ".json");
-      if (fs::exists(f)) rt_.addLibrary(stage::Library::load(f.string(), "level" + std::to_string(n)));
+      std::string name = "level" + std::to_string(n);
+      fs::path f = dir / (name + ".json");
+      if (!fs::exists(f)) continue;
+      std::vector<std::string> docs{f.string()};
+      std::vector<std::string> more;
+      if (fs::is_directory(dir / name))
+        for (auto& e : fs::directory_iterator(dir / name))
+          if (e.path().extension() == ".json") more.push_back(e.path().string());
+      std::sort(more.begin(), more.end());
+      docs.insert(docs.end(), more.begin(), more.end());
+      rt_.addLibrary(stage::Library::loadAll(docs, name));
     }
   } catch (const stage::ArtError& e) {
     error = std::string("broken art: ") + e.what();

@@ -187,6 +187,13 @@ std::shared_ptr<Library> Library::parse(std::string_view text, std::string name,
   auto lib = std::make_shared<Library>();
   lib->name = std::move(name);
   lib->file = file;
+  lib->add(text, file);
+  lib->check();
+  return lib;
+}
+
+void Library::add(std::string_view text, const std::string& file) {
+  Library* lib = this;
   json doc;
   // A key given twice in one object (a symbol or a label defined twice) is refused, not
   // silently overwritten.
@@ -224,15 +231,41 @@ std::shared_ptr<Library> Library::parse(std::string_view text, std::string name,
       for (auto& [k, v] : doc.at("sounds").items()) lib->sounds[k] = v.get<std::string>();
     if (doc.contains("fonts"))
       for (auto& [k, v] : doc.at("fonts").items()) lib->fonts[k] = v.get<std::string>();
-    if (!doc.contains("symbols") || !doc.at("symbols").is_object()) c.fail("has no symbols object");
-    for (auto& [sname, sj] : doc.at("symbols").items()) {
-      c.symbol = sname;
-      lib->symbols.emplace(sname, readSymbol(sname, sj, c));
+    if (doc.contains("symbols")) {
+      if (!doc.at("symbols").is_object()) c.fail("symbols is not an object");
+      for (auto& [sname, sj] : doc.at("symbols").items()) {
+        c.symbol = sname;
+        if (lib->symbols.count(sname)) c.fail("is defined in an earlier document too");
+        lib->symbols.emplace(sname, readSymbol(sname, sj, c));
+      }
+    } else if (!doc.contains("extend")) {
+      c.fail("has no symbols object");
     }
+    // "extend": more placements for clips of earlier documents of the same library, so that
+    // a room's views can be kept apart from its room-wide parts.
+    if (doc.contains("extend"))
+      for (auto& [sname, ej] : doc.at("extend").items()) {
+        c.symbol = sname;
+        auto it = lib->symbols.find(sname);
+        if (it == lib->symbols.end()) c.fail("is extended but defined nowhere before");
+        json probe = {{"kind", "clip"}, {"frames", it->second.frames}};
+        if (ej.contains("children")) probe["children"] = ej.at("children");
+        Symbol more = readSymbol(sname, probe, c);
+        for (auto& p : more.children) it->second.children.push_back(std::move(p));
+        for (auto& f : ej.value("stops", std::vector<int>{})) {
+          if (f < 1 || f > it->second.frames) c.fail("stop frame " + std::to_string(f) + " is outside the frames");
+          it->second.stops.insert(f);
+        }
+      }
   } catch (const json::exception& e) {
     throw ArtError(file, c.symbol, std::string("has a value of the wrong type: ") + e.what());
   }
-  // Every placement names a symbol of this document, and no symbol contains itself.
+}
+
+void Library::check() const {
+  const Library* lib = this;
+  const std::string& file = this->file;
+  // Every placement names a symbol of this library, and no symbol contains itself.
   for (auto& [sname, s] : lib->symbols)
     for (auto& p : s.children)
       if (!lib->find(p.symbol))
@@ -250,15 +283,29 @@ std::shared_ptr<Library> Library::parse(std::string_view text, std::string name,
   };
   for (auto& [sname, s] : lib->symbols)
     if (state[sname] == 0) visit(s);
-  return lib;
 }
 
-std::shared_ptr<Library> Library::load(const std::string& path, std::string name) {
+namespace {
+std::string readAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ArtError(path, "", "cannot be read");
   std::stringstream ss;
   ss << in.rdbuf();
-  return parse(ss.str(), std::move(name), path);
+  return ss.str();
+}
+}  // namespace
+
+std::shared_ptr<Library> Library::load(const std::string& path, std::string name) {
+  return parse(readAll(path), std::move(name), path);
+}
+
+std::shared_ptr<Library> Library::loadAll(const std::vector<std::string>& paths, std::string name) {
+  auto lib = std::make_shared<Library>();
+  lib->name = std::move(name);
+  lib->file = paths.empty() ? std::string() : paths.front();
+  for (auto& p : paths) lib->add(readAll(p), p);
+  lib->check();
+  return lib;
 }
 
 std::vector<std::string> lintNames(const Library& lib, std::string_view symbol,

@@ -75,6 +75,13 @@ class Library {
   // Parses and checks a document; throws ArtError. `file` names it in errors and resolves paths.
   static std::shared_ptr<Library> parse(std::string_view text, std::string name, std::string file);
   static std::shared_ptr<Library> load(const std::string& path, std::string name);
+  // One library from several documents, in order: later ones add symbols and may "extend"
+  // clips of earlier ones with more placements.
+  static std::shared_ptr<Library> loadAll(const std::vector<std::string>& paths, std::string name);
+
+  // Adds one document (symbols, extensions); check() then verifies the whole.
+  void add(std::string_view text, const std::string& file);
+  void check() const;
 };
 
 // Checks that a symbol reaches every named child path its code uses, e.g. "storagedevice.pos7"

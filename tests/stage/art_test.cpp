@@ -37,6 +37,36 @@ TEST(Art, RefusesBrokenDocumentsNamingFileSymbolAndFault) {
   }
 }
 
+TEST(Art, LaterDocumentsAddSymbolsAndExtendClips) {
+  Library lib;
+  lib.name = "room";
+  lib.add(R"({"symbols": {"room": {"frames": 2, "children": [{"symbol": "box", "name": "a"}]},
+                          "box": {"rect": [0, 0, 1, 1]}}})", "room.json");
+  lib.add(R"({"symbols": {"lamp": {"rect": [0, 0, 2, 2]}},
+              "extend": {"room": {"children": [{"symbol": "lamp", "name": "l", "span": [2, 2]}]}}})",
+          "views.json");
+  lib.check();
+  ASSERT_EQ(lib.find("room")->children.size(), 2u);
+  EXPECT_EQ(lib.find("room")->children[1].name, "l");
+  struct Case {
+    const char* json;
+    const char* problem;
+  } bad[] = {
+      {R"({"extend": {"nowhere": {"children": []}}})", "defined nowhere before"},
+      {R"({"symbols": {"box": {}}})", "earlier document"},
+      {R"({"extend": {"room": {"children": [{"symbol": "box", "span": [1, 3]}]}}})", "outside the frames"},
+  };
+  for (auto& c : bad) {
+    try {
+      lib.add(c.json, "more.json");
+      ADD_FAILURE() << c.json;
+    } catch (const ArtError& e) {
+      EXPECT_EQ(e.file, "more.json");
+      EXPECT_NE(e.problem.find(c.problem), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST(Art, LintFindsNamesMissingOnTheirViews) {
   auto lib = Library::parse(R"({"symbols": {
     "room": {"frames": 2, "labels": {"bg1": 1, "zoom1": 2}, "children": [
