@@ -247,6 +247,7 @@ ObjPtr Container::removeChild(DisplayObject& child) {
   children_.erase(it);
   child.parent_ = nullptr;
   if (auto* self = dynamic_cast<Clip*>(this)) self->onChildRemoved(child);
+  child.setPlacement(-1);  // no longer a timeline child, wherever it goes next
   if (was) fireTree(child, Ev::RemovedFromStage);
   if (hasRuntime()) {
     if (auto* d = rt().input().dragged()) {

@@ -99,7 +99,12 @@ TEST_F(TimelineTest, CodeAddedChildrenSurviveFrameChangesAndStayOnTop) {
 
 TEST_F(TimelineTest, ARemovedPlacementStaysRemovedUntilItsSpanIsLeft) {
   auto room = w.make("room");
-  room->removeChild(*room->child("a"));
+  auto other = w.make("room");
+  other->addChild(room->child("a")->shared_from_this());  // moved away: code-added over there
+  room->gotoAndStop(2);
+  other->gotoAndStop(4);
+  EXPECT_NE(other->child("a"), nullptr);
+  EXPECT_EQ(room->child("a"), nullptr);
   room->gotoAndStop(2);
   EXPECT_EQ(room->child("a"), nullptr);
   room->gotoAndStop(3);
