@@ -1,0 +1,63 @@
+#include "text_cache.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace desktop {
+
+namespace {
+constexpr std::size_t kMaxImages = 512;  // counters and captions change; keep memory bounded
+}
+
+TextCache::TextCache(SDL_Renderer* r, std::string fontFile)
+    : renderer_(r), fontFile_(std::move(fontFile)) {
+  ttf_ = TTF_Init() == 0;
+  if (!ttf_) {
+    std::cerr << "escape: text cannot be drawn: " << TTF_GetError() << "\n";
+    reported_ = true;
+  }
+}
+
+TextCache::~TextCache() {
+  clearImages();
+  for (auto& [px, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+  if (ttf_) TTF_Quit();
+}
+
+void TextCache::clearImages() {
+  for (auto& [k, img] : images_) SDL_DestroyTexture(img.texture);
+  images_.clear();
+}
+
+TTF_Font* TextCache::font(int px) {
+  if (!ttf_) return nullptr;
+  auto it = fonts_.find(px);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(fontFile_.c_str(), px);
+  if (!f && !reported_) {
+    std::cerr << "escape: cannot open the font " << fontFile_ << ": " << TTF_GetError() << "\n";
+    reported_ = true;
+  }
+  fonts_[px] = f;  // a failure is remembered too, so it is tried and reported once
+  return f;
+}
+
+const TextImage* TextCache::get(const std::string& text, int px) {
+  if (text.empty()) return nullptr;
+  px = std::clamp(px, 4, 256);
+  auto key = std::make_pair(px, text);
+  if (auto it = images_.find(key); it != images_.end()) return &it->second;
+  TTF_Font* f = font(px);
+  if (!f) return nullptr;
+  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+  if (!s) return nullptr;
+  TextImage img{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
+  SDL_FreeSurface(s);
+  if (!img.texture) return nullptr;
+  SDL_SetTextureBlendMode(img.texture, SDL_BLENDMODE_BLEND);
+  if (images_.size() >= kMaxImages) clearImages();
+  return &images_.emplace(std::move(key), img).first->second;
+}
+
+}  // namespace desktop
