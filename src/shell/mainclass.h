@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/progress.h"
 #include "stage/clip.h"
 #include "stage/scheduler.h"
 
@@ -20,25 +21,11 @@ class Store;
 
 namespace shell {
 
-inline constexpr int kLevels = 19;          // levels 1 to 19
-inline constexpr int kFirstDownloaded = 11;  // levels 11 to 19 come from the level server
-
 // Page labels of the shell's timeline.
 inline constexpr std::string_view kPlayPage = "playPage";      // frame 3, title
 inline constexpr std::string_view kLevelPage = "levelpage";    // frame 4, level select
 inline constexpr std::string_view kAddLevel = "addlevel";      // frame 5, level host
 inline constexpr std::string_view kEscapePage = "escapepage";  // frame 6, level complete
-
-// Per-level numbers, indexed by level (index 0 unused).
-template <class T>
-using PerLevel = std::array<T, kLevels + 1>;
-
-// What the progress store keeps, and the shell's copy of it.
-struct Progress {
-  double selectCnt = 15;     // levels 1 to selectCnt can be chosen; may reach 20
-  PerLevel<int> gameScore{};  // gameScore1 .. gameScore19
-  PerLevel<int> timeCount{};  // timeCount1 .. timeCount19 (seconds, never reset)
-};
 
 class PackageHost;
 
@@ -144,6 +131,7 @@ class Mainclass : public stage::Clip {
   std::shared_ptr<device::Store> store_;
   std::unique_ptr<PackageHost> packages_;
   bool clockWasRunning_ = false;  // level clock state when the options panel opened
+  int hostVisit_ = 0;             // counts showings of the level host
 
   void framePreloader();
   void frameTitle();
@@ -153,7 +141,8 @@ class Mainclass : public stage::Clip {
   void frameTotals();
   void frameChecks();
   void readStore();
-  void setSelectPage(int page, bool slide);
+  void setArrows(int page);
+  void slideStrip(int toPage);
   void hostBuiltIn();
   void playMusic();
   void stopSounds();

@@ -1,0 +1,10 @@
+#include "config.h"
+
+namespace shell {
+
+Config& config() {
+  static Config c;
+  return c;
+}
+
+}  // namespace shell
