@@ -1,5 +1,7 @@
 #include "device/doubles.h"
 
+#include "device/browser.h"
+#include "device/store.h"
 #include "stage/runtime.h"
 
 namespace device {
@@ -11,7 +13,7 @@ std::optional<double> MemoryStore::get(std::string_view key) const {
 }
 
 void MemoryStore::set(std::string_view key, double value) {
-  values_.insert_or_assign(std::string(key), value);
+  if (storableValue(key, value)) values_.insert_or_assign(std::string(key), value);
 }
 
 bool MemoryStore::flush() {
@@ -24,6 +26,7 @@ bool MemoryStore::flush() {
 std::shared_ptr<Store> MemoryStores::open(std::string_view name) { return store(name); }
 
 std::shared_ptr<MemoryStore> MemoryStores::store(std::string_view name) {
+  checkStoreName(name);
   auto it = stores_.find(name);
   if (it == stores_.end()) it = stores_.emplace(std::string(name), std::make_shared<MemoryStore>()).first;
   return it->second;
@@ -49,7 +52,8 @@ void RecordingAudio::stopAll() {
 }
 
 void RecordingBrowser::open(const std::string& url) {
-  opened.push_back(url);
+  calls.push_back(url);
+  if (!openableAddress(url)) return;
   ++count_;
   last_ = url;
 }

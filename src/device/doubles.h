@@ -32,7 +32,8 @@ class MemoryStore : public Store {
   int flushes_ = 0;
 };
 
-// One in-memory store per name; opening a name again gives the same store.
+// One in-memory store per name; opening a name again gives the same store. Names and values
+// are checked as the file stores check them.
 class MemoryStores : public Stores {
  public:
   std::shared_ptr<Store> open(std::string_view name) override;
@@ -59,12 +60,13 @@ class RecordingAudio : public Audio {
   int musicStarts_ = 0;
 };
 
+// Records every call; count and last take only what the system browser would open.
 class RecordingBrowser : public Browser {
  public:
   void open(const std::string& url) override;
   int count() const { return count_; }
   const std::string& last() const { return last_; }
-  std::vector<std::string> opened;
+  std::vector<std::string> calls;
 
  private:
   int count_ = 0;

@@ -2,6 +2,8 @@
 
 #include "device/ads.h"
 #include "device/doubles.h"
+#include "device/http.h"
+#include "device/store.h"
 
 namespace device {
 
@@ -12,9 +14,12 @@ Services& services() {
 
 Services makeHeadlessServices(const Options& opts) {
   Services s;
-  s.stores = std::make_shared<MemoryStores>();
+  if (opts.dataDir)
+    s.stores = std::make_shared<FileStores>(*opts.dataDir);
+  else
+    s.stores = std::make_shared<MemoryStores>();
   s.audio = std::make_shared<RecordingAudio>();
-  s.http = std::make_shared<ScriptedHttp>();
+  s.http = std::make_shared<CurlHttp>();
   s.browser = std::make_shared<RecordingBrowser>();
   s.ads = std::make_shared<StandInAds>();
   s.lifecycle = std::make_shared<FixedLifecycle>();

@@ -1,0 +1,242 @@
+#include "device/store.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace device {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string sysError(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+void report(const std::string& msg) { std::cerr << "escape: progress store: " << msg << '\n'; }
+
+// Writes all of `data` to fd, across short writes and interrupts.
+bool writeAll(int fd, const std::string& data) {
+  std::size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool syncDir(const std::string& dir) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+// Moves `from` to a name not yet taken: <from>.corrupt, then <from>.corrupt.1 and on. An
+// existing file is never replaced.
+std::optional<std::string> setAside(const std::string& from) {
+  for (int n = 0; n < 1000; ++n) {
+    std::string to = from + ".corrupt" + (n ? "." + std::to_string(n) : "");
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return to;
+    if (errno == EEXIST) continue;
+    if (errno != EINVAL && errno != ENOSYS) return std::nullopt;
+    // The file system cannot refuse to replace: take a name that is free now.
+    std::error_code ec;
+    if (fs::exists(to, ec) || ec) continue;
+    if (std::rename(from.c_str(), to.c_str()) == 0) return to;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+enum class Read { Done, Missing, Failed };
+
+// Reads a whole regular file; `failure` says why not when Failed.
+Read readFile(const std::string& path, std::string& out, std::string& failure) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return Read::Missing;
+    failure = sysError(path);
+    return Read::Failed;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    failure = path + " is not a regular file";
+    ::close(fd);
+    return Read::Failed;
+  }
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      failure = sysError(path);
+      ::close(fd);
+      return Read::Failed;
+    }
+    if (n == 0) break;
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return Read::Done;
+}
+
+}  // namespace
+
+std::string defaultDataDir() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && xdg[0] == '/') return std::string(xdg) + "/escape";
+  std::string home;
+  if (const char* h = std::getenv("HOME"); h && h[0]) {
+    home = h;
+  } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) {
+    home = pw->pw_dir;
+  }
+  return home.empty() ? std::string() : home + "/.local/share/escape";
+}
+
+bool plainStoreName(std::string_view name) {
+  if (name.empty()) return false;
+  for (char c : name) {
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+              c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+void checkStoreName(std::string_view name) {
+  if (!plainStoreName(name))
+    throw std::invalid_argument("store name \"" + std::string(name) +
+                                "\" is not plain (letters, digits, '_' and '-' only)");
+}
+
+bool storableValue(std::string_view key, double value) {
+  if (std::isfinite(value)) return true;
+  report("\"" + std::string(key) + "\" not set: " + std::to_string(value) + " is not a finite number");
+  return false;
+}
+
+FileStore::FileStore(std::string dir, std::string name)
+    : dir_(std::move(dir)), path_((fs::path(dir_) / (name + ".json")).string()) {
+  load();
+}
+
+void FileStore::load() {
+  std::string text, failure;
+  switch (readFile(path_, text, failure)) {
+    case Read::Missing:
+      return;
+    case Read::Failed:
+      report(failure + "; starting empty, not writing over it");
+      writable_ = false;
+      return;
+    case Read::Done:
+      break;
+  }
+  auto j = nlohmann::json::parse(text, nullptr, false);
+  std::string why;
+  if (j.is_discarded()) {
+    why = "it does not parse";
+  } else if (!j.is_object()) {
+    why = "it is not a JSON object";
+  } else {
+    for (auto& [k, v] : j.items())
+      if (!v.is_number()) {
+        why = "\"" + k + "\" is not a number";
+        break;
+      }
+  }
+  if (why.empty()) {
+    for (auto& [k, v] : j.items()) values_[k] = v.get<double>();
+    return;
+  }
+  if (auto to = setAside(path_)) {
+    report(path_ + " is corrupt (" + why + "); set aside as " + *to + "; starting empty");
+  } else {
+    report(sysError(path_ + " is corrupt (" + why + ") and cannot be set aside") +
+           "; starting empty, not writing over it");
+    writable_ = false;
+  }
+}
+
+std::optional<double> FileStore::get(std::string_view key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+void FileStore::set(std::string_view key, double value) {
+  if (storableValue(key, value)) values_.insert_or_assign(std::string(key), value);
+}
+
+bool FileStore::flush() {
+  if (!writable_) return false;
+  std::string data;
+  try {
+    data = nlohmann::json(values_).dump();
+  } catch (const nlohmann::json::exception& e) {  // a key that is not UTF-8
+    report(path_ + " not written: " + e.what());
+    return false;
+  }
+  std::error_code ec;
+  fs::create_directories(dir_, ec);
+  if (ec) {
+    report("cannot make " + dir_ + ": " + ec.message());
+    return false;
+  }
+  std::string tmp = path_ + ".tmp-XXXXXX";
+  int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+  if (fd < 0) {
+    report(sysError("cannot write in " + dir_));
+    return false;
+  }
+  bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+  int err = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (ok && ::rename(tmp.c_str(), path_.c_str()) != 0) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
+    report("cannot write " + path_ + ": " + std::strerror(err));
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  if (!syncDir(dir_)) {
+    report(sysError("cannot sync " + dir_));
+    return false;
+  }
+  return true;
+}
+
+FileStores::FileStores(std::string dataDir) : dir_(std::move(dataDir)) {
+  if (dir_.empty()) throw std::invalid_argument("no data directory for the progress store");
+}
+
+std::shared_ptr<Store> FileStores::open(std::string_view name) {
+  checkStoreName(name);
+  auto& slot = open_[std::string(name)];
+  if (auto s = slot.lock()) return s;
+  auto s = std::make_shared<FileStore>(dir_, std::string(name));
+  slot = s;
+  return s;
+}
+
+}  // namespace device
