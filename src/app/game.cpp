@@ -63,9 +63,9 @@ bool Game::start(std::string& error) {
   shell::config().levelServer = opts_.levelServer;
 #endif
   registerClasses(rt_.classes());
-  auto shell = rt_.create("Mainclass");
+  auto shell = rt_.create(opts_.root);
   if (!shell) {
-    error = "the art has no Mainclass symbol";
+    error = "the art has no " + opts_.root + " symbol";
     return false;
   }
   rt_.stage().addChild(shell);

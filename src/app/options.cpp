@@ -7,7 +7,7 @@ namespace app {
 
 const char* usage() {
   return "usage: escape [--window WxH] [--data-dir DIR] [--seed N] [--level-server URL]\n"
-         "              [--art-dir DIR] [--trace]\n"
+         "              [--art-dir DIR] [--root SYMBOL] [--trace]\n"
          "       escape --headless --script FILE [--screenshot FILE.png] [same options]\n";
 }
 
@@ -31,6 +31,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       o.trace = true;
     } else if (a == "--script") {
       if (!value(o.script)) return std::nullopt;
+    } else if (a == "--root") {
+      if (!value(o.root)) return std::nullopt;
     } else if (a == "--art-dir") {
       if (!value(o.artDir)) return std::nullopt;
     } else if (a == "--data-dir") {

@@ -16,6 +16,7 @@ struct Options {
   std::optional<std::string> screenshot;   // --screenshot FILE.png
   std::string artDir;                      // --art-dir DIR (default: the build's art folder)
   bool trace = false;                      // --trace
+  std::string root = "Mainclass";          // --root SYMBOL: what is put on the stage
 };
 
 // Parses argv; on a bad command line returns nullopt and sets `error`.

@@ -71,7 +71,7 @@ bool tokenize(std::string_view line, std::vector<std::string>& out, std::string&
 std::string describe(const DisplayObject* o) {
   if (!o) return "nothing";
   const DisplayObject* shell = rt().findRoot("shell");
-  if (!shell) shell = rt().stage().childBySymbol("Mainclass");
+  if (!shell && rt().stage().numChildren() > 0) shell = rt().stage().children().front().get();
   const DisplayObject* room = rt().findRoot("room");
   std::string path;
   for (const DisplayObject* p = o; p; p = p->parent()) {
@@ -123,7 +123,8 @@ DisplayObject* resolvePath(std::string_view path, std::string& why) {
   auto dot = path.find('.');
   std::string_view first = path.substr(0, dot);
   DisplayObject* at = rt().findRoot(first);
-  if (!at && first == "shell") at = rt().stage().childBySymbol("Mainclass");
+  if (!at && first == "shell" && rt().stage().numChildren() > 0)
+    at = rt().stage().children().front().get();  // whatever the program put on the stage
   if (!at) {
     why = "no " + std::string(first);
     return nullptr;
