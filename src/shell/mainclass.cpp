@@ -133,21 +133,22 @@ void Mainclass::frameTotals() {
 void Mainclass::frameChecks() { stop(); }
 
 std::optional<stage::Value> Mainclass::field(std::string_view name) const {
-  using V = stage::Value;
-  if (name == "lev") return V(double(lev));
+  // Built in place: a moved-from temporary of the variant trips a false warning of GCC 12.
+  auto V = [](auto v) { return std::optional<stage::Value>(std::in_place, v); };
+  if (name == "lev") return V(static_cast<double>(lev));
   if (name == "selectCnt") return V(progress_.selectCnt);
-  if (name == "s") return V(double(s));
-  if (name == "score1") return V(double(score1));
+  if (name == "s") return V(static_cast<double>(s));
+  if (name == "score1") return V(static_cast<double>(score1));
   if (name == "pauseSoundVar") return V(pauseSoundVar);
   if (name == "soundVar") return V(soundVar);
   if (name == "gamePauseVar") return V(gamePauseVar);
-  if (name == "overallScore") return V(double(overallScore()));
-  if (name == "overallTime") return V(double(overallTime()));
+  if (name == "overallScore") return V(static_cast<double>(overallScore()));
+  if (name == "overallTime") return V(static_cast<double>(overallTime()));
   if (name == "bannerID") return V(bannerID);
   if (name == "fullID") return V(fullID);
-  if (auto n = levelAfter(name, "gameScore")) return V(double(gameScore(*n)));
-  if (auto n = levelAfter(name, "timeCount")) return V(double(timeCount(*n)));
-  if (auto n = levelAfter(name, "tId")) return V(double(tId(*n)));
+  if (auto n = levelAfter(name, "gameScore")) return V(static_cast<double>(gameScore(*n)));
+  if (auto n = levelAfter(name, "timeCount")) return V(static_cast<double>(timeCount(*n)));
+  if (auto n = levelAfter(name, "tId")) return V(static_cast<double>(tId(*n)));
   if (auto n = levelAfter(name, "clockRunning")) return V(clockRunning(*n));
   if (auto n = levelAfter(name, "URLArray")) return V(URLArray[*n]);
   return std::nullopt;

@@ -28,9 +28,9 @@ void PreloaderClass::onFrame() {
 }
 
 std::optional<stage::Value> PreloaderClass::field(std::string_view name) const {
-  if (name == "loadedval") return stage::Value(loadedval);
-  if (name == "txtPerct") return stage::Value(txtPerct);
-  if (name == "loadingVar") return stage::Value(loadingVar);
+  if (name == "loadedval") return std::optional<stage::Value>(std::in_place, loadedval);
+  if (name == "txtPerct") return std::optional<stage::Value>(std::in_place, txtPerct);
+  if (name == "loadingVar") return std::optional<stage::Value>(std::in_place, loadingVar);
   return std::nullopt;
 }
 
