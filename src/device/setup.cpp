@@ -7,11 +7,6 @@
 
 namespace device {
 
-Services& services() {
-  static Services s;
-  return s;
-}
-
 Services makeHeadlessServices(const Options& opts) {
   Services s;
   if (opts.dataDir)

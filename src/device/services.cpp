@@ -1,0 +1,10 @@
+#include "device/services.h"
+
+namespace device {
+
+Services& services() {
+  static Services s;
+  return s;
+}
+
+}  // namespace device
