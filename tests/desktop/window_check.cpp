@@ -42,7 +42,9 @@ Uint32 pushQuit(Uint32, void*) {
 }  // namespace
 
 int main() {
-  if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+  // Video stays initialised past runWindow and SDL is not shut down at the end: unloading the
+  // display libraries would hide their allocations from the leak checker's suppressions.
+  if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS | SDL_INIT_VIDEO) != 0) {
     std::cerr << "cannot start SDL: " << SDL_GetError() << "\n";
     return 1;
   }
@@ -94,7 +96,6 @@ int main() {
   check(std::fabs(down.x - 640) < 1e-9 && std::fabs(down.y - 384) < 1e-9,
         "window (320,240) reached the stage at (" + std::to_string(down.x) + "," + std::to_string(down.y) + ")");
   check(!rt.onRender, "the render hook was taken down");
-  SDL_Quit();
   if (failures == 0) std::cout << "window run: " << ticks << " frames in " << secs << " s\n";
   return failures == 0 ? 0 : 1;
 }
