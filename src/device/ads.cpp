@@ -17,25 +17,36 @@ stage::ObjPtr placeholder(std::string name, stage::Rect area, std::uint32_t rgba
   return o;
 }
 
-// A timer of the current runtime, still to run.
-bool timerLive(stage::TimerId id) { return id != 0 && stage::hasRuntime() && stage::rt().sched().active(id); }
-
-void cancelTimer(stage::TimerId& id) {
-  if (timerLive(id)) stage::rt().sched().cancel(id);
-  id = 0;
-}
-
 void detach(const stage::ObjPtr& o) {
   if (o && o->parent()) o->parent()->removeChild(*o);
 }
 
 }  // namespace
 
+// Ids are only meaningful on the scheduler that gave them, while its runtime lives; the
+// runtime is known by its stage, held weakly (an address could be reused by the next one).
+bool StandInAds::Timer::live() const {
+  if (id == 0 || !stage::hasRuntime()) return false;
+  auto st = runtimeStage.lock();
+  return st && st == stage::rt().stagePtr() && stage::rt().sched().active(id);
+}
+
+void StandInAds::Timer::cancel() {
+  if (live()) stage::rt().sched().cancel(id);
+  *this = {};
+}
+
+void StandInAds::Timer::start(stage::Ms delay, std::function<void()> fn) {
+  cancel();
+  runtimeStage = stage::rt().stagePtr();
+  id = stage::rt().sched().after(delay, std::move(fn));
+}
+
 StandInAds::StandInAds() = default;
 
 StandInAds::~StandInAds() {
-  cancelTimer(loadTimer_);
-  cancelTimer(dismissTimer_);
+  loadTimer_.cancel();
+  dismissTimer_.cancel();
   detach(banner_);
   detach(interstitial_);
 }
@@ -61,11 +72,11 @@ void StandInAds::showBanner(const std::string& unitId) {
 void StandInAds::loadInterstitial(const std::string& unitId) {
   ++loads_;
   interstitialUnit_ = unitId;
-  if (ready_ || timerLive(loadTimer_) || !stage::hasRuntime()) return;
+  if (ready_ || loadTimer_.live() || !stage::hasRuntime()) return;
   std::weak_ptr<Alive> alive = alive_;
-  loadTimer_ = stage::rt().sched().after(kLoadMs, [this, alive] {
+  loadTimer_.start(kLoadMs, [this, alive] {
     if (alive.expired()) return;
-    loadTimer_ = 0;
+    loadTimer_ = {};
     if (!failLoads) ready_ = true;
   });
 }
@@ -87,10 +98,9 @@ void StandInAds::showInterstitial() {
     keepOnTop(interstitial_);
   });
   st.addChild(interstitial_);
-  cancelTimer(dismissTimer_);
-  dismissTimer_ = stage::rt().sched().after(kDismissMs, [this, alive] {
+  dismissTimer_.start(kDismissMs, [this, alive] {
     if (alive.expired()) return;
-    dismissTimer_ = 0;
+    dismissTimer_ = {};
     dismiss();
   });
 }
@@ -98,7 +108,7 @@ void StandInAds::showInterstitial() {
 bool StandInAds::interstitialShowing() const { return interstitial_ && interstitial_->onStage(); }
 
 void StandInAds::dismiss() {
-  cancelTimer(dismissTimer_);
+  dismissTimer_.cancel();
   detach(interstitial_);
   interstitial_.reset();
 }

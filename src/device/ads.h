@@ -2,6 +2,7 @@
 // bottom centre that stays on top, and interstitials that load on the stage clock and cover
 // the whole stage until tapped or timed out.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,7 +39,14 @@ class StandInAds : public Ads {
   struct Alive {};
   std::shared_ptr<Alive> alive_ = std::make_shared<Alive>();
   stage::ObjPtr banner_, interstitial_;
-  stage::TimerId loadTimer_ = 0, dismissTimer_ = 0;
+  struct Timer {
+    std::weak_ptr<stage::Stage> runtimeStage;
+    stage::TimerId id = 0;
+    bool live() const;
+    void cancel();
+    void start(stage::Ms delay, std::function<void()> fn);
+  };
+  Timer loadTimer_, dismissTimer_;
   bool ready_ = false;
   int banners_ = 0, loads_ = 0, shown_ = 0;
   std::string bannerUnit_, interstitialUnit_;

@@ -147,3 +147,25 @@ TEST_F(AdsTest, GoneAdsLeaveTheStageAndTheirTimersHarmless) {
 }
 
 }  // namespace
+
+namespace {
+
+// The services outlive a runtime in tests and the runner: nothing of the old one lingers.
+TEST(AdsAcrossRuntimes, NextRuntimeStartsClean) {
+  StandInAds ads;
+  {
+    stage::Runtime first;
+    ads.showBanner("banner");
+    ads.loadInterstitial("full");
+    first.sched().runFor(StandInAds::kLoadMs / 2);
+  }
+  stage::Runtime second;
+  second.sched().after(StandInAds::kLoadMs, [] {});  // an unrelated timer with the same id
+  ads.loadInterstitial("full");
+  second.sched().runFor(StandInAds::kLoadMs);
+  EXPECT_TRUE(ads.isInterstitialReady());
+  ads.showBanner("banner");
+  EXPECT_NE(second.stage().child("adBanner"), nullptr);
+}
+
+}  // namespace
