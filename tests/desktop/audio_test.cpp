@@ -97,6 +97,16 @@ TEST_F(Audio, AnUnplayableSoundIsReportedOnceAndPlaysNothing) {
   EXPECT_TRUE(audio.musicPlaying());
 }
 
+TEST_F(Audio, TheShippedMusicLoopPlaysEndlessly) {
+  files["bgSound"] = ESCAPE_ART_DIR "/audio/bg.ogg";
+  desktop::SdlAudio audio(resolver());
+  ASSERT_TRUE(audio.ready());
+  testing::internal::CaptureStderr();
+  audio.playMusic("bgSound", 2147483647L);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(audio.musicPlaying());
+}
+
 TEST(MixerLoops, EndlessFromTheLargestCountAndAtLeastOnce) {
   const std::pair<long, int> cases[] = {{2147483647L, -1}, {LONG_MAX, -1}, {2147483646L, 2147483646},
                                         {3, 3}, {1, 1}, {0, 1}, {-4, 1}};

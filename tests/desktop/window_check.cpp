@@ -1,11 +1,16 @@
 // Runs the front end in a real window for about two seconds and checks that frames were drawn
-// at the stage's rate, that a click in the window reaches the stage through the exact fit, and
-// that a quit event ends the run cleanly. Exit status 0 when all held.
+// at the stage's rate with the clock following real time, that a click, the Escape key and
+// focus changes reach the stage, and that a quit event ends the run cleanly.
+// Usage: desktop_window_check WxH (a window) | desktop_window_check full WxH (the screen's size).
+// Exit status 0 when all held.
 #include <SDL.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <string>
 
 #include "desktop/desktop.h"
 #include "stage/clip.h"
@@ -20,28 +25,51 @@ void check(bool ok, const std::string& what) {
   }
 }
 
+int winW = 0, winH = 0;
+
+void push(SDL_Event e) { SDL_PushEvent(&e); }
+
 // SDL timer callbacks run on SDL's timer thread; pushing events from there is allowed.
-Uint32 pushClick(Uint32, void*) {
+Uint32 pushInput(Uint32, void*) {
+  // A click a quarter of the way into the window on each axis.
   for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
     SDL_Event e{};
     e.type = type;
     e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = 320;
-    e.button.y = 240;
-    SDL_PushEvent(&e);
+    e.button.x = winW / 4;
+    e.button.y = winH / 4;
+    push(e);
+  }
+  SDL_Event k{};
+  k.type = SDL_KEYDOWN;
+  k.key.keysym.sym = SDLK_ESCAPE;
+  k.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  push(k);
+  // Away twice (focus, then minimise) and back twice.
+  for (Uint8 w : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+                  SDL_WINDOWEVENT_FOCUS_GAINED}) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = w;
+    push(e);
   }
   return 0;
 }
 Uint32 pushQuit(Uint32, void*) {
   SDL_Event e{};
   e.type = SDL_QUIT;
-  SDL_PushEvent(&e);
+  push(e);
   return 0;
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  bool full = argc == 3 && std::strcmp(argv[1], "full") == 0;
+  if ((argc != 2 && !full) || std::sscanf(argv[argc - 1], "%dx%d", &winW, &winH) != 2) {
+    std::cerr << "usage: desktop_window_check [full] WxH\n";
+    return 2;
+  }
   // Video stays initialised past runWindow and SDL is not shut down at the end: unloading the
   // display libraries would hide their allocations from the leak checker's suppressions.
   if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_EVENTS | SDL_INIT_VIDEO) != 0) {
@@ -63,23 +91,29 @@ int main() {
   label->setPos(500, 100);
   st.addChild(label);
 
-  int ticks = 0;
+  int ticks = 0, downs = 0, backs = 0;
+  std::string lifecycle;
+  stage::Point down{-1, -1};
   st.on(stage::Ev::EnterFrame, {&ticks, &ticks}, {}, [&](stage::Event&) {
     ++ticks;
     label->setText(std::to_string(ticks));
   });
-  stage::Point down{-1, -1};
-  int downs = 0;
   st.on(stage::Ev::PointerDown, {&down, &down}, {}, [&](stage::Event& e) {
     down = e.stagePos;
     ++downs;
   });
+  st.on(stage::Ev::KeyDown, {&backs, &backs}, {}, [&](stage::Event& e) {
+    backs += e.key == stage::Key::Back;
+    e.preventDefault();  // the back key must not end the run here
+  });
+  st.on(stage::Ev::Deactivate, {&lifecycle, &lifecycle}, {}, [&](stage::Event&) { lifecycle += "D"; });
+  st.on(stage::Ev::Activate, {&lifecycle, &lifecycle}, {}, [&](stage::Event&) { lifecycle += "A"; });
 
-  SDL_AddTimer(500, pushClick, nullptr);
+  SDL_AddTimer(500, pushInput, nullptr);
   SDL_AddTimer(2000, pushQuit, nullptr);
   auto start = std::chrono::steady_clock::now();
   desktop::WindowOptions opts;
-  opts.size = {640, 480};
+  if (!full) opts.size = {winW, winH};
   int status = desktop::runWindow(rt, opts);
   double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
@@ -93,8 +127,12 @@ int main() {
   check(clockMs >= 1500 && clockMs <= secs * 1000 + 50,
         "the clock followed real time: " + std::to_string(clockMs) + " ms");
   check(downs == 1, "pointer downs: " + std::to_string(downs));
-  check(std::fabs(down.x - 640) < 1e-9 && std::fabs(down.y - 384) < 1e-9,
-        "window (320,240) reached the stage at (" + std::to_string(down.x) + "," + std::to_string(down.y) + ")");
+  // Exact fit: a quarter of the window is a quarter of the stage on both axes.
+  check(std::fabs(down.x - 320) < 1e-9 && std::fabs(down.y - 192) < 1e-9,
+        "window (" + std::to_string(winW / 4) + "," + std::to_string(winH / 4) + ") reached the stage at (" +
+            std::to_string(down.x) + "," + std::to_string(down.y) + ")");
+  check(backs == 1, "back keys: " + std::to_string(backs));
+  check(lifecycle == "DA", "deactivate/activate sent: \"" + lifecycle + "\"");
   check(!rt.onRender, "the render hook was taken down");
   if (failures == 0) std::cout << "window run: " << ticks << " frames in " << secs << " s\n";
   return failures == 0 ? 0 : 1;
