@@ -19,7 +19,8 @@ class RoomClip : public stage::Clip {
   // Whether a timed step of this clip may still act: its room lives and either the room lets
   // steps outlive their view or the clip still stands in the room.
   bool stepActs();
-  // A one-shot step that runs only while stepActs() holds when it fires.
+  // A one-shot step that runs only while stepActs() holds when it fires; it keeps the clip
+  // alive until then.
   void step(stage::Ms ms, std::function<void(RoomClip&)> fn);
 
  private:

@@ -33,7 +33,7 @@ enum class ItemPart {
 struct Use {
   int item = 0;           // the selected item
   int spot = 0;           // the tapped spot
-  bool consumed = false;  // this use took the item out of the strip
+  bool consumed = false;  // this rule took the item out of the strip
 };
 
 // One row of the use-rule table. `hitobject` tests every row in order and runs each match.

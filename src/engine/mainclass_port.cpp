@@ -1,0 +1,47 @@
+// The game's shell as the rooms' port.
+#include "engine/shell_port.h"
+#include "shell/mainclass.h"
+#include "stage/display.h"
+
+namespace engine {
+
+namespace {
+
+class MainclassPort final : public ShellPort {
+  static shell::Mainclass* m() { return shell::Mainclass::instance(); }
+
+ public:
+  bool holds(const stage::DisplayObject* room) const override {
+    return m() && m()->isCurrentRoom(room);
+  }
+  void showOphide(bool shown) override {
+    if (m()) stage::show(m()->ophide(), shown);
+  }
+  void hideOptions() override {
+    if (m()) stage::hide(m()->options());
+  }
+  void interAdFun() override {
+    if (m()) m()->interAdFun();
+  }
+  void startClock(int level) override {
+    if (m()) m()->startClock(level);
+  }
+  void scoreFunc(int level) override {
+    if (m()) m()->scoreFunc(level);
+  }
+  void incFunc() override {
+    if (m()) m()->incFunc();
+  }
+  bool showsLevelHost() const override {
+    return m() && m()->currentLabel() == shell::kAddLevel;
+  }
+  void showEscapePage() override {
+    if (m()) m()->gotoAndStop(shell::kEscapePage);
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<ShellPort> makeGameShellPort() { return std::make_shared<MainclassPort>(); }
+
+}  // namespace engine

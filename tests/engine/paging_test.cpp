@@ -1,0 +1,107 @@
+#include "fixture.h"
+
+namespace enginetest {
+
+namespace {
+struct Arrow {
+  bool on;
+  double alpha;
+};
+}  // namespace
+
+struct Paging : Level3 {
+  void holdItems(int n) {
+    for (int i = 1; i <= n; ++i) take(i == 12 ? 36 : i);  // item 12 is the counted one
+  }
+  void expectArrow(const char* arrow, const char* cover, Arrow want, const std::string& what) {
+    EXPECT_EQ(!room->child(cover)->visible(), want.on) << what << " " << arrow;
+    EXPECT_DOUBLE_EQ(room->child(arrow)->alpha(), want.alpha) << what << " " << arrow;
+  }
+  // The page in the window: the items whose slots stand at the places of slots 1 to 5.
+  std::vector<int> window() {
+    std::vector<int> v;
+    for (int place = 1; place <= 5; ++place)
+      for (int s = 1; s <= 30; ++s)
+        if (objectId(s) != 0 && slot(s)->x() == room->xpos[place] && slot(s)->y() == room->ypos[place])
+          v.push_back(objectId(s));
+    return v;
+  }
+};
+
+TEST_F(Paging, ArrowsFollowThePagesAndTheItemsHeld) {
+  struct Case {
+    int items;
+    std::vector<char> moves;  // 'n' next, 'p' previous
+    int page;
+    Arrow next, prev;
+  } cases[] = {
+      {0, {}, 0, {false, 0.58}, {false, 0.58}},
+      {5, {}, 0, {false, 0.5}, {false, 0.58}},
+      {6, {}, 0, {true, 1}, {false, 0.58}},
+      {6, {'n'}, 1, {false, 0.5}, {true, 1}},
+      {11, {'n'}, 1, {true, 1}, {true, 1}},
+      {6, {'n', 'p'}, 0, {true, 1}, {false, 0.5}},
+      {16, {'n', 'n'}, 2, {true, 1}, {true, 1}},
+      {15, {'n', 'n'}, 2, {false, 0.58}, {true, 1}},
+      {16, {'n', 'n', 'n'}, 3, {false, 0.58}, {true, 1}},
+      {16, {'n', 'n', 'n', 'p'}, 2, {true, 1}, {true, 1}},
+      {11, {'n', 'n', 'p'}, 1, {true, 1}, {true, 1}},
+  };
+  for (auto& c : cases) {
+    room = makeRoom();
+    holdItems(c.items);
+    for (char m : c.moves) tapName(m == 'n' ? "next_inv" : "prev_inv");
+    std::string what = std::to_string(c.items) + " items, page " + std::to_string(c.page);
+    EXPECT_EQ(room->scount1, c.page) << what;
+    expectArrow("next_inv", "nhit", c.next, what);
+    expectArrow("prev_inv", "phit", c.prev, what);
+  }
+}
+
+TEST_F(Paging, WindowShowsTheSlotsOfThePageAndParksTheOnesBefore) {
+  holdItems(13);
+  EXPECT_EQ(window(), (std::vector<int>{1, 2, 3, 4, 5}));
+  tapName("next_inv");
+  EXPECT_EQ(window(), (std::vector<int>{6, 7, 8, 9, 10}));
+  EXPECT_DOUBLE_EQ(slot(1)->x(), 0.45);
+  EXPECT_DOUBLE_EQ(slot(1)->y(), -428.6);
+  EXPECT_DOUBLE_EQ(icon(1)->y(), -428.6);
+  tapName("next_inv");
+  EXPECT_EQ(window(), (std::vector<int>{11, 36, 13}));
+  tapName("prev_inv");
+  tapName("prev_inv");
+  EXPECT_EQ(window(), (std::vector<int>{1, 2, 3, 4, 5}));
+  for (int s = 1; s <= 21; ++s) EXPECT_DOUBLE_EQ(slot(s)->x(), room->xpos[s]) << s;
+}
+
+TEST_F(Paging, UsingAnItemOnPage1ClosesTheGapAndSwitchesTheNextArrow) {
+  holdItems(11);
+  tapName("next_inv");
+  ASSERT_FALSE(room->child("nhit")->visible());
+  room->removeItem(7);  // slot 7
+  EXPECT_EQ(window(), (std::vector<int>{6, 8, 9, 10, 11}));
+  expectArrow("next_inv", "nhit", {false, 0.5}, "slot 11 empty");
+}
+
+TEST_F(Paging, StoringOnPage1SeatsTheIconAtItsSlotsCurrentPlace) {
+  holdItems(6);
+  tapName("next_inv");
+  room->removeItem(6);
+  room->removeItem(5);
+  room->removeItem(4);
+  take(20);  // slot 4, a slot of page 0
+  EXPECT_DOUBLE_EQ(icon(20)->x(), 0.45);
+  EXPECT_DOUBLE_EQ(icon(20)->y(), -428.6);
+  EXPECT_TRUE(window().empty());
+  tapName("prev_inv");
+  EXPECT_EQ(window(), (std::vector<int>{1, 2, 3, 20}));
+}
+
+TEST_F(Paging, PageMovesWithoutAPageToGoToDoNothing) {
+  room->moveprev_inv();
+  EXPECT_EQ(room->scount1, 0);
+  for (int i = 0; i < 5; ++i) room->movenext_inv();
+  EXPECT_EQ(room->scount1, 3);
+}
+
+}  // namespace enginetest

@@ -1,0 +1,122 @@
+#include "fixture.h"
+
+namespace enginetest {
+
+struct Panels : Level3 {
+  void close(int n) {
+    auto* c = room->find("panel" + std::to_string(n) + ".close" + std::to_string(n));
+    ASSERT_NE(c, nullptr);
+    stage::Event e{stage::Ev::Click, c, c};
+    c->fire(e);
+    rt.sched().flush();
+  }
+  bool anyGlow() {
+    for (int i = 1; i <= 37; ++i)
+      if (glows(icon(i)) || glows(slot(i))) return true;
+    return false;
+  }
+};
+
+TEST_F(Panels, SelectionMovesTheGlowAndNeverToggles) {
+  takeAll({7, 2});
+  tap(icon(7));
+  tap(icon(2));
+  EXPECT_TRUE(glows(icon(2)) && glows(slot(2)));
+  EXPECT_FALSE(glows(icon(7)) || glows(slot(1)));
+  EXPECT_EQ(icon(2)->filters[0].blurX, 5);
+  EXPECT_EQ(slot(2)->filters[0].strength, 5);
+  tap(icon(2));
+  EXPECT_EQ(room->dummy(), icon(2));
+  EXPECT_EQ(room->num, 2);
+}
+
+TEST_F(Panels, SelectingAPanelItemOpensItsPanel) {
+  takeAll({1, 3});
+  tap(icon(3));
+  auto* panel = room->child("panel1");
+  EXPECT_FALSE(icon(3)->visible());
+  EXPECT_TRUE(room->flag("open3"));
+  EXPECT_TRUE(shell->ophide);
+  EXPECT_TRUE(room->child("panel_stop_mc")->visible());
+  EXPECT_TRUE(panel->visible());
+  EXPECT_EQ(room->dummy(), nullptr);
+  EXPECT_TRUE(room->panelvar1);
+  EXPECT_TRUE(glows(slot(2)));
+  wait(250);
+  EXPECT_LT(panel->y(), 1406.3);
+  EXPECT_GT(panel->y(), 309);
+  wait(250);
+  EXPECT_DOUBLE_EQ(panel->x(), 557);
+  EXPECT_DOUBLE_EQ(panel->y(), 309);
+  tap(icon(1));  // the strip stays usable above the panel's blocker
+  EXPECT_EQ(room->dummy(), icon(1));
+}
+
+TEST_F(Panels, ClosingBeforeTheResultGivesTheItemBack) {
+  takeAll({1, 3});
+  tap(icon(3));
+  wait(500);
+  close(1);
+  EXPECT_TRUE(icon(3)->visible());
+  EXPECT_FALSE(anyGlow());
+  EXPECT_FALSE(room->panelvar1);
+  EXPECT_FALSE(shell->ophide);
+  EXPECT_FALSE(room->child("panel_stop_mc")->visible());
+  wait(1000);
+  EXPECT_DOUBLE_EQ(room->child("panel1")->x(), 594.15);
+  EXPECT_DOUBLE_EQ(room->child("panel1")->y(), 1406.3);
+  EXPECT_EQ(held(), (std::vector<int>{1, 3}));
+}
+
+TEST_F(Panels, ClosingAfterTheResultConsumesTheItemOnce) {
+  takeAll({3, 1, 2});
+  tap(icon(3));
+  take(4);
+  close(1);
+  EXPECT_FALSE(icon(3)->visible());
+  EXPECT_EQ(held(), (std::vector<int>{1, 2, 4}));
+  EXPECT_TRUE(room->flag("fr1"));
+  close(1);
+  EXPECT_EQ(held(), (std::vector<int>{1, 2, 4}));
+}
+
+TEST_F(Panels, WithAPanelOpenAnotherPanelItemIsOnlySelected) {
+  takeAll({9, 21});
+  tap(icon(9));
+  tap(icon(21));
+  EXPECT_EQ(room->dummy(), icon(21));
+  EXPECT_TRUE(icon(21)->visible());
+  EXPECT_FALSE(room->child("panel3")->visible());
+}
+
+TEST_F(Panels, RepeatedOpeningsKeepOneCloseHandler) {
+  take(35);
+  for (int i = 0; i < 3; ++i) {
+    tap(icon(35));
+    close(7);
+  }
+  take(36);
+  tap(icon(35));
+  ASSERT_TRUE(room->panelvar1);
+  close(7);
+  EXPECT_EQ(held(), std::vector<int>{36});
+  EXPECT_TRUE(room->flag("fr7"));
+  EXPECT_FALSE(room->panelvar1);
+}
+
+TEST_F(Panels, AReleaseDuringTheOpenPanelLeavesNoGhostIcon) {
+  takeAll({3, 1});
+  tap(icon(3));
+  room->setFlag("open4");
+  l3().freefun1();  // the lock solved while the panel is open
+  EXPECT_EQ(held(), std::vector<int>{1});
+  take(2);  // now in slot 2, the slot item 3 had
+  close(1);
+  EXPECT_FALSE(icon(3)->visible());
+  room->setFlag("th4");
+  close(1);
+  EXPECT_EQ(held(), (std::vector<int>{1, 2}));
+  EXPECT_TRUE(icon(2)->visible());
+}
+
+}  // namespace enginetest
