@@ -56,17 +56,13 @@ void StandInAds::showBanner(const std::string& unitId) {
   bannerUnit_ = unitId;
   if (!stage::hasRuntime()) return;
   auto& st = stage::rt().stage();
-  if (!banner_) {
-    banner_ = placeholder("adBanner", {0, 0, kBannerW, kBannerH}, 0x303030FF, "Advert");
-    std::weak_ptr<Alive> alive = alive_;
-    banner_->on(stage::Ev::EnterFrame, {this, &kBannerW}, alive, [this](stage::Event&) {
-      keepOnTop(banner_);
-      keepOnTop(interstitial_);
-    });
-  }
+  if (!banner_) banner_ = placeholder("adBanner", {0, 0, kBannerW, kBannerH}, 0x303030FF, "Advert");
   banner_->setPos((st.stageWidth - kBannerW) / 2, st.stageHeight - kBannerH);
-  st.addChild(banner_);
-  keepOnTop(interstitial_);
+  // Overlays stay above the game; a showing interstitial stays above the banner.
+  if (banner_->parent() != &st) {
+    st.addOverlay(banner_);
+    if (interstitialShowing()) st.addOverlay(interstitial_);
+  }
 }
 
 void StandInAds::loadInterstitial(const std::string& unitId) {
@@ -93,11 +89,7 @@ void StandInAds::showInterstitial() {
     e.stopPropagation();
     dismiss();
   });
-  interstitial_->on(stage::Ev::EnterFrame, {this, &kBannerW}, alive, [this](stage::Event&) {
-    keepOnTop(banner_);
-    keepOnTop(interstitial_);
-  });
-  st.addChild(interstitial_);
+  st.addOverlay(interstitial_);
   dismissTimer_.start(kDismissMs, [this, alive] {
     if (alive.expired()) return;
     dismissTimer_ = {};
@@ -111,16 +103,6 @@ void StandInAds::dismiss() {
   dismissTimer_.cancel();
   detach(interstitial_);
   interstitial_.reset();
-}
-
-void StandInAds::keepOnTop(const stage::ObjPtr& o) {
-  if (!o || !o->parent() || !stage::hasRuntime()) return;
-  auto& st = stage::rt().stage();
-  if (o->parent() != &st) return;
-  // The banner stays right under a showing interstitial, both above everything else.
-  std::size_t want = st.numChildren() - 1;
-  if (o == banner_ && interstitialShowing()) want = st.numChildren() - 2;
-  if (st.indexOf(o.get()) != want) st.addChildAt(o, want);
 }
 
 }  // namespace device

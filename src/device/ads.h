@@ -52,7 +52,6 @@ class StandInAds : public Ads {
   std::string bannerUnit_, interstitialUnit_;
 
   void dismiss();
-  void keepOnTop(const stage::ObjPtr& o);
 };
 
 }  // namespace device

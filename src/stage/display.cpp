@@ -218,6 +218,8 @@ void Container::attach(ObjPtr child, std::size_t index) {
   if (auto* asC = dynamic_cast<Container*>(child.get()); asC && asC->contains(this)) return;
   if (child->parent_) child->parent_->removeChild(*child);
   index = std::min(index, children_.size());
+  if (!child->overlay_)
+    while (index > 0 && children_[index - 1]->overlay_) --index;  // stay below overlays
   child->parent_ = this;
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
   if (onStage()) fireTree(*child, Ev::AddedToStage);
@@ -248,6 +250,7 @@ ObjPtr Container::removeChild(DisplayObject& child) {
   child.parent_ = nullptr;
   if (auto* self = dynamic_cast<Clip*>(this)) self->onChildRemoved(child);
   child.setPlacement(-1);  // no longer a timeline child, wherever it goes next
+  child.overlay_ = false;
   if (was) fireTree(child, Ev::RemovedFromStage);
   if (hasRuntime()) {
     if (auto* d = rt().input().dragged()) {
@@ -315,6 +318,14 @@ void Container::insertPlaced(ObjPtr child, std::size_t artIndex) {
     }
   }
   attach(std::move(child), at);
+}
+
+DisplayObject* Stage::addOverlay(ObjPtr child) {
+  if (!child) return nullptr;
+  DisplayObject* raw = child.get();
+  if (raw->parent()) raw->parent()->removeChild(*raw);
+  raw->overlay_ = true;
+  return addChild(std::move(child));
 }
 
 // --- TextField ------------------------------------------------------------------------------

@@ -160,6 +160,7 @@ class DisplayObject : public EventTarget, public std::enable_shared_from_this<Di
   virtual void addOwnBounds(const Matrix& m, Rect& r) const;
   friend class Container;
   friend class HitWalk;
+  friend class Stage;
   virtual bool hitsOwn(Point local) const;
 
  private:
@@ -171,6 +172,7 @@ class DisplayObject : public EventTarget, public std::enable_shared_from_this<Di
   std::vector<Fill> fills_;
   Container* parent_ = nullptr;
   int placement_ = -1;
+  bool overlay_ = false;  // kept above every other child of the stage
   void collectBounds(const Matrix& m, Rect& r) const;
 };
 
@@ -245,6 +247,9 @@ class Button : public DisplayObject {
 class Stage : public Container {
  public:
   Kind kind() const override { return Kind::Stage; }
+  // Adds a child that stays above everything added to the stage in the ordinary way (adverts);
+  // later overlays go above earlier ones.
+  DisplayObject* addOverlay(ObjPtr child);
   double stageWidth = 1280, stageHeight = 768;
   int fps = 25;
   std::uint32_t color = 0x000000;

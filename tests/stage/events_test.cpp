@@ -158,6 +158,17 @@ TEST_F(EventsTest, StageHearsMovesAndUpsEverywhereAndBackKeyDefaultCanBeCancelle
   EXPECT_TRUE(w.rt.quitRequested());
 }
 
+TEST_F(EventsTest, OverlaysStayAboveWhatIsAddedLater) {
+  auto& st = w.rt.stage();
+  auto ad = w.rt.create("blocker");
+  st.addOverlay(ad);
+  auto later = w.rt.create("spot");
+  st.addChild(later);
+  st.addChildAt(w.rt.create("spot"), st.numChildren());
+  EXPECT_EQ(st.children().back(), ad);
+  EXPECT_EQ(w.rt.input().hitAt({20, 20}), ad.get());  // over the spots added after it
+}
+
 TEST_F(EventsTest, RollOverAndOut) {
   std::vector<std::string> seen;
   static constexpr char kO = 0, kI = 0;
