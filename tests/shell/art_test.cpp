@@ -1,0 +1,37 @@
+// The shell's art holds every page, label and named child that the shell's code reaches.
+#include <gtest/gtest.h>
+
+#include "stage/art.h"
+
+namespace {
+
+TEST(ShellArt, HoldsEveryInstanceTheShellReachesOnItsPage) {
+  auto lib = stage::Library::load(std::string(ESCAPE_ART_DIR) + "/shell.json", "shell");
+  std::vector<std::pair<std::string, std::string>> names = {
+      {"playPage", "play_btn"},       {"playPage", "sound1"},         {"playPage", "Rate_mc"},
+      {"levelpage", "coml.comlevel"}, {"levelpage", "nextlevel"},     {"levelpage", "prevlevel"},
+      {"levelpage", "more_btn"},      {"addlevel", "cont_mc"},        {"addlevel", "loader_mc"},
+      {"addlevel", "options"},        {"addlevel", "ophide"},         {"escapepage", "levelscore_txt"},
+      {"escapepage", "nextbtnn"},     {"escapepage", "Rate_mc"},      {"escapepage", "more_btn"},
+  };
+  for (int n = 1; n <= 19; ++n) names.emplace_back("levelpage", "coml.comlevel.levl" + std::to_string(n));
+  // The panel, its blocker and the exit dialog stand on every page, from frame 1.
+  for (std::string page : {"", "playPage", "levelpage", "addlevel", "escapepage"})
+    for (std::string path : {"stopPanel", "optionsPanel.closeOp", "optionsPanel.menuBtn", "optionsPanel.sound",
+                             "optionsPanel.walk_mc", "optionsPanel.levelSelectBtn", "gamesClose_mc.yes_btn",
+                             "gamesClose_mc.no_btn"})
+      names.emplace_back(page, path);
+  EXPECT_EQ(stage::lintNames(*lib, "Mainclass", {"playPage", "levelpage", "addlevel", "escapepage"}, names),
+            std::vector<std::string>{});
+  const stage::Symbol* main = lib->find("Mainclass");
+  ASSERT_TRUE(main);
+  EXPECT_EQ(main->frames, 8);
+  struct Frame { const char* label; int frame; };
+  for (auto f : {Frame{"playPage", 3}, Frame{"levelpage", 4}, Frame{"addlevel", 5}, Frame{"escapepage", 6}})
+    EXPECT_EQ(main->frameOf(f.label), f.frame) << f.label;
+  for (auto sym : {"PreloaderClass", "adfvghfjg_1651", "placeholderRoom"}) EXPECT_TRUE(lib->find(sym)) << sym;
+  // No symbol of the shell may take a room's class name: the host makes rooms by that name.
+  for (int n = 1; n <= 19; ++n) EXPECT_FALSE(lib->find("level" + std::to_string(n))) << n;
+}
+
+}  // namespace
