@@ -94,8 +94,19 @@ int main(int argc, char** argv) {
   int ticks = 0, downs = 0, backs = 0;
   std::string lifecycle;
   stage::Point down{-1, -1};
+  // The run's input and its end are timed from the first frame, whatever opening took.
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point firstReal, lastReal;
+  stage::Ms firstClock = 0, lastClock = 0;
   st.on(stage::Ev::EnterFrame, {&ticks, &ticks}, {}, [&](stage::Event&) {
-    ++ticks;
+    if (ticks++ == 0) {
+      firstReal = Clock::now();
+      firstClock = rt.sched().now();
+      SDL_AddTimer(500, pushInput, nullptr);
+      SDL_AddTimer(2000, pushQuit, nullptr);
+    }
+    lastReal = Clock::now();
+    lastClock = rt.sched().now();
     label->setText(std::to_string(ticks));
   });
   st.on(stage::Ev::PointerDown, {&down, &down}, {}, [&](stage::Event& e) {
@@ -109,23 +120,21 @@ int main(int argc, char** argv) {
   st.on(stage::Ev::Deactivate, {&lifecycle, &lifecycle}, {}, [&](stage::Event&) { lifecycle += "D"; });
   st.on(stage::Ev::Activate, {&lifecycle, &lifecycle}, {}, [&](stage::Event&) { lifecycle += "A"; });
 
-  SDL_AddTimer(500, pushInput, nullptr);
-  SDL_AddTimer(2000, pushQuit, nullptr);
-  auto start = std::chrono::steady_clock::now();
   desktop::WindowOptions opts;
   if (!full) opts.size = {winW, winH};
   int status = desktop::runWindow(rt, opts);
-  double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  double realMs = std::chrono::duration<double, std::milli>(lastReal - firstReal).count();
+  double clockMs = static_cast<double>(lastClock - firstClock);
 
   check(status == 0, "runWindow returned " + std::to_string(status));
   check(rt.quitRequested(), "the quit event ended the run");
-  check(secs >= 1.9 && secs < 10, "ran for " + std::to_string(secs) + " s");
-  // 25 frames a second for two seconds, give or take a slow start.
-  check(ticks >= 30 && ticks <= 55, "frame ticks: " + std::to_string(ticks));
-  // The clock runs from when the window opened, a little after the timers were set.
-  double clockMs = static_cast<double>(rt.sched().now());
-  check(clockMs >= 1500 && clockMs <= secs * 1000 + 50,
-        "the clock followed real time: " + std::to_string(clockMs) + " ms");
+  check(realMs >= 1800 && realMs < 10000, "ran for " + std::to_string(realMs) + " ms");
+  check(std::fabs(clockMs - realMs) < 100,
+        "the clock followed real time: " + std::to_string(clockMs) + " ms in " + std::to_string(realMs));
+  // 25 frames a second, first and last included; a slow frame may drop ticks, never add one.
+  double due = realMs / 40 + 1;
+  check(ticks >= 0.5 * due && ticks <= due + 0.5,
+        "frame ticks: " + std::to_string(ticks) + " in " + std::to_string(realMs) + " ms");
   check(downs == 1, "pointer downs: " + std::to_string(downs));
   // Exact fit: a quarter of the window is a quarter of the stage on both axes.
   check(std::fabs(down.x - 320) < 1e-9 && std::fabs(down.y - 192) < 1e-9,
@@ -134,6 +143,6 @@ int main(int argc, char** argv) {
   check(backs == 1, "back keys: " + std::to_string(backs));
   check(lifecycle == "DA", "deactivate/activate sent: \"" + lifecycle + "\"");
   check(!rt.onRender, "the render hook was taken down");
-  if (failures == 0) std::cout << "window run: " << ticks << " frames in " << secs << " s\n";
+  if (failures == 0) std::cout << "window run: " << ticks << " frames in " << realMs << " ms\n";
   return failures == 0 ? 0 : 1;
 }
