@@ -7,6 +7,7 @@
 #include <numeric>
 #include <random>
 
+#include "device/doubles.h"
 #include "nature/random_number.h"
 
 namespace {
@@ -37,6 +38,14 @@ TEST_F(Shuffle, FixedSourcesGiveTheEndsOfTheRange) {
     always(c.u);
     EXPECT_EQ(randomNumber::generateRandom(c.lo, c.hi), c.out) << "u " << c.u << " " << c.lo << ".." << c.hi;
   }
+}
+
+TEST_F(Shuffle, DrawsFromTheRunsRandomServiceUnlessASourceIsSet) {
+  device::services().random = std::make_shared<device::ScriptedRandom>(std::vector<double>{0.99, 0.99, 0.99});
+  EXPECT_EQ(randomNumber::generateRandom(1, 3), (std::vector<int>{3, 2, 1}));
+  always(0);
+  EXPECT_EQ(randomNumber::generateRandom(1, 3), (std::vector<int>{1, 2, 3}));
+  device::services().random.reset();
 }
 
 TEST_F(Shuffle, SourcesOutsideTheUnitRangeStayInsideThePool) {

@@ -1,4 +1,6 @@
 // Start-up, the preloader, the title page, music and the exit dialog.
+#include <map>
+
 #include "shell/preloader.h"
 #include "shell_fixture.h"
 
@@ -192,6 +194,26 @@ TEST_F(ShellRun, RateMoreAndPromotionOpenTheirAddresses) {
   EXPECT_NE(opened[0], opened[1]);
   EXPECT_NE(opened[1], opened[2]);
   EXPECT_EQ(shell->currentLabel(), "levelpage");
+}
+
+TEST_F(ShellRun, TheUnreachedTotalsPageSumsScoresAndTimes) {
+  struct Case { std::map<std::string, double> stored; const char* score; const char* time; };
+  const Case cases[] = {
+      {{}, "0", "00:00"},
+      {{{"gameScore3", 100}, {"gameScore19", 50}, {"timeCount3", 65}, {"timeCount19", 10}}, "150", "01:15"},
+      {{{"timeCount1", 7505}}, "0", "125:05"},
+  };
+  for (auto& c : cases) {
+    shell.reset();
+    rt.reset();
+    dev.stores = std::make_shared<device::MemoryStores>();
+    dev.install();
+    for (auto& [k, v] : c.stored) store().set(k, v);
+    start();
+    shell->gotoAndStop(7);
+    EXPECT_EQ(shell->childAs<stage::TextField>("totalscore_txt")->text(), c.score);
+    EXPECT_EQ(shell->childAs<stage::TextField>("totaltime_txt")->text(), c.time);
+  }
 }
 
 }  // namespace
