@@ -7,6 +7,7 @@ namespace desktop {
 
 namespace {
 constexpr std::size_t kMaxImages = 512;  // counters and captions change; keep memory bounded
+constexpr std::size_t kMaxFonts = 24;    // text under a scale tween asks for many sizes
 }
 
 TextCache::TextCache(SDL_Renderer* r, std::string fontFile)
@@ -34,6 +35,11 @@ TTF_Font* TextCache::font(int px) {
   if (!ttf_) return nullptr;
   auto it = fonts_.find(px);
   if (it != fonts_.end()) return it->second;
+  if (fonts_.size() >= kMaxFonts) {
+    for (auto& [size, f] : fonts_)
+      if (f) TTF_CloseFont(f);
+    fonts_.clear();
+  }
   TTF_Font* f = TTF_OpenFont(fontFile_.c_str(), px);
   if (!f && !reported_) {
     std::cerr << "escape: cannot open the font " << fontFile_ << ": " << TTF_GetError() << "\n";
