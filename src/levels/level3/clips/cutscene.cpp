@@ -1,0 +1,74 @@
+// The scene of items 19 to 21 across three views: the switch of "zoom22", the scene on the room
+// view, and the box of "zoom23" that offers item 21.
+#include "levels/level3/clip_kit.h"
+#include "levels/level3/clips/clips.h"
+
+namespace levels::l3 {
+
+namespace {
+
+// "zoom22": item 19 or 20 on spot 13 (frame 2) arms zb2, whose tap cues the scene on the room view.
+class SceneStart : public L3Clip {
+ protected:
+  void created() override {
+    L3Clip::created();
+    frame(2, [this] { tapToFrame("zb2", 3); });
+    frame(3, [this] {
+      blocker(true);
+      setFlag("open11");
+      laterView(400, "bg1");
+    });
+  }
+};
+
+// The room view: frames 4 to 7 play the scene and then show "zoom23"; frame 11 is its end state.
+class SceneRoom : public L3Clip {
+ protected:
+  void created() override {
+    L3Clip::created();
+    for (int f = 4; f <= 6; ++f) frame(f, [this, f] { later(400, f + 1); });
+    frame(7, [this] {
+      setFlag("open12");
+      laterView(400, "zoom23");
+    });
+    frame(11, [this] {
+      if (flag("th21")) stage::hide(find("thing21"));
+    });
+  }
+};
+
+// "zoom23": the scene ends on frame 3; a tap on zb3 opens the box, which offers item 21.
+class SceneEnd : public L3Clip {
+ protected:
+  void created() override {
+    L3Clip::created();
+    frame(2, [this] { later(400, 3); });
+    frame(3, [this] {
+      blocker(false);
+      setFlag("ta2");
+      tapToFrame("zb3", 4);
+    });
+    frame(4, [this] {
+      blocker(true);
+      later(400, 5);
+    });
+    frame(5, [this] {
+      setFlag("open15");
+      later(400, 6);
+    });
+    frame(6, [this] {
+      blocker(false);
+      offer("thing21");
+    });
+  }
+};
+
+}  // namespace
+
+void addCutScene(stage::Classes& c) {
+  c.add<SceneStart>("jklcopy_702", kLib);
+  c.add<SceneRoom>("jkl_374", kLib);
+  c.add<SceneEnd>("jklcopy5_705", kLib);
+}
+
+}  // namespace levels::l3

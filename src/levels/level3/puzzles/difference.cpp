@@ -1,0 +1,37 @@
+// The difference picture of "zoom26": ten spots, each found by a tap (opacity 1); the tenth
+// sets open25 and shows "zoom25", where the key waits.
+#include "levels/level3/clip_kit.h"
+#include "levels/level3/puzzles/puzzles.h"
+
+namespace levels::l3 {
+
+namespace {
+
+constexpr int kSpots = 10;
+
+class Difference : public L3Clip {
+ protected:
+  void created() override {
+    L3Clip::created();
+    frame(1, [this] {
+      for (int k = 1; k <= kSpots; ++k) onTap("a" + std::to_string(k), [this, k] { found(k); });
+    });
+  }
+
+ private:
+  void found(int k) {
+    if (auto* s = child("a", k)) s->setAlpha(1);
+    for (int i = 1; i <= kSpots; ++i) {
+      auto* s = child("a", i);
+      if (!s || s->alpha() != 1) return;
+    }
+    setFlag("open25");
+    view("zoom25");
+  }
+};
+
+}  // namespace
+
+void addDifference(stage::Classes& c) { c.add<Difference>("pic1_434", kLib); }
+
+}  // namespace levels::l3
