@@ -67,7 +67,7 @@ TEST_F(Level3, ViewButtonOfZoom28LeadsToZoom29AndBackToTheRoomView) {
   EXPECT_EQ(room->backarray.size(), 1u);  // zoom28's entry stays; it holds "bg1" too
 }
 
-TEST_F(Level3, BackWithAnEmptyStackAndUnknownHotspotsChangeNothing) {
+TEST_F(Level3, NamesWithoutTheirNumberOrChildrenThatAreNotThereChangeNothing) {
   stage::Event e{stage::Ev::PointerDown, nullptr, nullptr};
   room->backfun(e);
   EXPECT_EQ(view(), "bg1");
@@ -75,6 +75,19 @@ TEST_F(Level3, BackWithAnEmptyStackAndUnknownHotspotsChangeNothing) {
     send<&engine::Room::hitfun>(named(n));
     EXPECT_EQ(view(), "bg1") << n;
   }
+  take(1);
+  send<&engine::Room::selectfun>(named("stobj"));
+  EXPECT_EQ(room->dummy(), nullptr);
+  send<&engine::Room::selectfun>(named("stobj99"));  // an icon in no slot: no slot glows
+  EXPECT_FALSE(glows(slot(1)));
+  send<&engine::Room::addstoragefunction>(named("thing"));
+  send<&engine::Room::addstoragefunction>(named("thing99"));
+  EXPECT_EQ(held(), std::vector<int>{1});
+  select(1);
+  send<&engine::Room::hitobject>(named("hitstobj"));
+  EXPECT_EQ(room->dummy(), nullptr);
+  EXPECT_FALSE(room->freefun(99));
+  EXPECT_EQ(held(), std::vector<int>{1});
 }
 
 TEST_F(Level3, TenEntriesOfTheRoomViewLeaveOneHandlerOnBackAndArrows) {
