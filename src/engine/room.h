@@ -60,6 +60,9 @@ class Room : public stage::Clip {
   void addstoragefunction(stage::Event& e);
   // Puts the icon of item n into the first free slot; false when the strip is full.
   bool addstorage(stage::DisplayObject* icon, int n);
+  // A clip's hand-over of item n: addstorage, move_inv and thN, as a pick-up would; false and
+  // nothing changed when the strip is full.
+  bool handOver(int n);
   int getfreespace();
   void placeobj(stage::DisplayObject* icon);
   void addfun1(stage::Event& e);

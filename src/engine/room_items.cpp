@@ -54,6 +54,13 @@ void Room::addstoragefunction(stage::Event& e) {
   move_inv();
 }
 
+bool Room::handOver(int n) {
+  if (!addstorage(icon(n), n)) return false;
+  move_inv();
+  flags.set("th", n);
+  return true;
+}
+
 void Room::addfun1(stage::Event& e) {
   auto* pick = e.currentTarget;
   int n = pick ? numberAfter(pick->name(), "thing").value_or(-1) : -1;

@@ -65,9 +65,8 @@ TEST_F(Level3, PickUpOfItem34MovesTheMirrorOnce) {
 
 TEST_F(Level3, HandOverByAClipMatchesAPickUp) {
   take(1);
-  EXPECT_TRUE(room->addstorage(icon(11), 11));
-  room->move_inv();
-  room->setFlag("th11");
+  EXPECT_TRUE(room->handOver(11));
+  EXPECT_TRUE(room->flag("th11"));
   EXPECT_EQ(held(), (std::vector<int>{1, 11}));
   EXPECT_DOUBLE_EQ(icon(11)->x(), slot(2)->x());
 }
@@ -80,7 +79,8 @@ TEST_F(Level3, AFullStripRefusesTheStoreAndLeavesThePickUp) {
   EXPECT_TRUE(pick->visible());
   EXPECT_FALSE(room->flag("th37"));
   EXPECT_EQ(held().size(), 28u);
-  EXPECT_FALSE(room->addstorage(icon(37), 37));
+  EXPECT_FALSE(room->handOver(37));
+  EXPECT_FALSE(room->flag("th37"));
   EXPECT_EQ(freeOf(29), 0);
   auto* piece = named("thing13");
   send<&engine::Room::addfun1>(piece);
