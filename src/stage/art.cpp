@@ -1,5 +1,6 @@
 #include "art.h"
 
+#include <charconv>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -81,6 +82,15 @@ Fill readFill(const json& j, const Ctx& c) {
   return f;
 }
 
+// A frame number written as an object key ("12").
+int frameNumber(const std::string& key, const Ctx& c) {
+  int v = 0;
+  auto [p, ec] = std::from_chars(key.data(), key.data() + key.size(), v);
+  if (ec != std::errc() || p != key.data() + key.size() || key.empty())
+    c.fail("\"" + key + "\" is not a frame number");
+  return v;
+}
+
 Kind readKind(const std::string& k, const Ctx& c) {
   if (k == "clip") return Kind::Clip;
   if (k == "shape") return Kind::Shape;
@@ -141,7 +151,7 @@ Symbol readSymbol(const std::string& name, const json& j, const Ctx& c) {
     }
   if (j.contains("frameSounds"))
     for (auto& [f, snd] : j.at("frameSounds").items()) {
-      int fr = std::stoi(f);
+      int fr = frameNumber(f, c);
       if (fr < 1 || fr > s.frames) c.fail("a frame sound is outside the frames");
       s.frameSounds[fr] = snd.get<std::string>();
     }
@@ -169,7 +179,7 @@ Symbol readSymbol(const std::string& name, const json& j, const Ctx& c) {
       if (pj.contains("mouseChildren")) p.mouseChildren = pj.at("mouseChildren").get<bool>();
       if (pj.contains("keys"))
         for (auto& [f, kj] : pj.at("keys").items()) {
-          int fr = std::stoi(f);
+          int fr = frameNumber(f, c);
           if (!p.spans(fr)) c.fail("child " + who + ": key frame " + f + " is outside its span");
           p.keys[fr] = readProps(kj);
         }

@@ -22,6 +22,9 @@ TEST(Art, RefusesBrokenDocumentsNamingFileSymbolAndFault) {
       {R"({"symbols": {"a": {"frames": "many"}}})", "a", "wrong type"},
       {R"({"symbols": {"a": {"children": [{"symbol": "b"}]}, "b": {"children": [{"symbol": "a"}]}}})", "", "contains itself"},
       {R"({"symbols": {"a": {"kind": "sprite"}}})", "a", "unknown kind"},
+      {R"({"symbols": {"a": {"frames": 2, "frameSounds": {"two": "x"}}}})", "a", "not a frame number"},
+      {R"({"symbols": {"a": {"frames": 2, "children": [{"symbol": "a2", "keys": {"1x": {}}}]}, "a2": {}}})",
+       "a", "not a frame number"},
   };
   for (auto& c : cases) {
     try {
