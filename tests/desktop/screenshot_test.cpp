@@ -157,7 +157,9 @@ TEST_F(Screenshot, HasTheStageSizeAndShowsText) {
 }
 
 TEST_F(Screenshot, ReportsAPathItCannotWrite) {
+  testing::internal::CaptureStderr();
   EXPECT_FALSE(desktop::saveScreenshot(rt, "/nonexistent-dir/shot.png"));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("/nonexistent-dir/shot.png"), std::string::npos);
 }
 
 }  // namespace
