@@ -1,0 +1,56 @@
+// Level 3's room with all its art (the room-wide document and the views' documents), on a
+// runtime of its own, with the stand-in shell of the engine tests.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../engine/fixture.h"
+
+namespace level3test {
+
+struct Room3 : ::testing::Test {
+  stage::Runtime rt;
+  std::shared_ptr<enginetest::FakeShell> shell = std::make_shared<enginetest::FakeShell>();
+  std::shared_ptr<engine::Room> room;
+
+  Room3() {
+    namespace fs = std::filesystem;
+    std::string dir = ESCAPE_ART_DIR;
+    std::vector<std::string> docs;
+    for (auto& e : fs::directory_iterator(dir + "/level3")) docs.push_back(e.path().string());
+    std::sort(docs.begin(), docs.end());
+    docs.insert(docs.begin(), dir + "/level3.json");
+    rt.addLibrary(stage::Library::loadAll(docs, "level3"));
+    levels::registerLevel3(rt.classes());
+    engine::setShellPort(shell);
+    room = std::dynamic_pointer_cast<engine::Room>(rt.create("level3"));
+    shell->current = room.get();
+    rt.stage().addChild(room);
+    wait(10);
+  }
+  ~Room3() override { engine::setShellPort(nullptr); }
+
+  void wait(stage::Ms ms) { rt.sched().runFor(ms); }
+  stage::Clip* clip(std::string_view path) { return room->findAs<stage::Clip>(path); }
+  int frameOf(std::string_view path) {
+    auto* c = clip(path);
+    return c ? c->currentFrame() : 0;
+  }
+  // A press on the object, whatever covers it (the handlers are what is tested).
+  void press(std::string_view path) {
+    auto* o = room->find(path);
+    ASSERT_NE(o, nullptr) << path;
+    stage::Input::dispatch(stage::Ev::PointerDown, o, o->bounds(&rt.stage()).centre());
+    rt.sched().flush();
+  }
+  void show(const char* label) {
+    room->showView(label);
+    rt.sched().flush();
+  }
+};
+
+}  // namespace level3test
