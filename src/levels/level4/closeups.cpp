@@ -54,11 +54,7 @@ void wertyuiolcopy_145::zs3fun() { gotoAndStop(3); }
 void wertyuiolcopy_145::zss4fun() { gotoAndStop(4); }
 
 void netloadcopy_324::frames() {
-  frame(2, [this] {
-    blocker(true);
-    stepTo(400, 3);
-  });
-  frame(3, [this] { stepTo(400, 4); });
+  blockedRun(2, 4, 400);
   // The turn ends on the room view, blocker still shown: the room view's start hides it.
   frame(4, [this] {
     later(400, [](engine::Room& r) {
@@ -71,11 +67,7 @@ void netloadcopy_324::frames() {
 void pumpcopy_327::frames() {
   frame(2, [this] { spot("hitstobj12"); });
   frame(3, [this] { tapArea<&pumpcopy_327::za2fun>("za2", *this); });
-  frame(4, [this] {
-    blocker(true);
-    stepTo(400, 5);
-  });
-  steps(5, 8, 400);
+  blockedRun(4, 9, 400);
   frame(9, [this] {
     blocker(false);
     setFlag("open10");
@@ -85,11 +77,7 @@ void pumpcopy_327::frames() {
 void pumpcopy_327::za2fun() { gotoAndStop(4); }
 
 void ghjcopy_329::frames() {
-  frame(2, [this] {
-    blocker(true);
-    stepTo(400, 3);
-  });
-  steps(3, 6, 400);
+  blockedRun(2, 7, 400);
   frame(7, [this] {
     blocker(false);
     setFlag("open11");
@@ -98,11 +86,7 @@ void ghjcopy_329::frames() {
 }
 
 void ghjgjh_332::frames() {
-  frame(2, [this] {
-    blocker(true);
-    stepTo(400, 3);
-  });
-  frame(3, [this] { stepTo(400, 4); });
+  blockedRun(2, 4, 400);
   frame(4, [this] {
     blocker(false);
     offer("thing25");
@@ -113,11 +97,7 @@ void ghjgjh_332::frames() {
 void ghjgjh_332::safun() { showView("zoom22"); }
 
 void wellcopy_334::frames() {
-  frame(2, [this] {
-    blocker(true);
-    stepTo(400, 3);
-  });
-  steps(3, 4, 400);
+  blockedRun(2, 5, 400);
   frame(5, [this] {
     blocker(false);
     offer("thing31");
@@ -128,15 +108,11 @@ void barrel_335::frames() {
   // 2 to 4: the reaction to a tap with nothing selected; it records nothing.
   frame(2, [this] { stepTo(400, 3); });
   frame(3, [this] { stepTo(400, 4); });
-  frame(5, [this] {
-    blocker(true);
-    stepTo(400, 6);
-  });
+  blockedRun(5, 10, 400);
   frame(6, [this] {
     setFlag("open16");
     stepTo(400, 7);
   });
-  steps(7, 9, 400);
   frame(10, [this] {
     blocker(false);
     setFlag("open15");
@@ -145,11 +121,7 @@ void barrel_335::frames() {
 }
 
 void drtcopy_123::frames() {
-  frame(2, [this] {
-    blocker(true);
-    stepTo(400, 3);
-  });
-  frame(3, [this] { stepTo(400, 4); });
+  blockedRun(2, 4, 400);
   frame(4, [this] {
     blocker(false);
     tapArea<&drtcopy_123::gafun>("ga", *this);
@@ -162,11 +134,7 @@ void drtcopy_123::frames() {
 void drtcopy_123::gafun() { showView("zoom24"); }
 
 void parrot_347::frames() {
-  frame(2, [this] {
-    blocker(true);
-    stepTo(400, 3);
-  });
-  steps(3, 7, 400);
+  blockedRun(2, 8, 400);
   frame(8, [this] { stepTo(300, 9); });
   frame(9, [this] { sail(); });
 }

@@ -99,11 +99,7 @@ void shipsteercopy3_341::frames() {
     spot("hitstobj22");
     if (flag("use22")) gotoAndStop(2);
   });
-  frame(2, [this] {
-    blocker(true);
-    stepTo(500, 3);
-  });
-  frame(3, [this] { stepTo(500, 4); });
+  blockedRun(2, 4, 500);
   frame(4, [this] {
     setFlag("pan2");
     later(400, [](engine::Room& r) { r.showView("zoom31"); });

@@ -1,5 +1,7 @@
 #include "levels/level4/level4.h"
 
+#include <vector>
+
 #include "stage/runtime.h"
 
 namespace levels {
@@ -50,39 +52,88 @@ void level4::spotUntil(std::string_view name, bool spent) {
   s->off<&Room::hitobject>(stage::Ev::PointerDown, *this);
 }
 
+namespace {
+
+// A restore: when the flag is set, the clip at the path goes to the frame. Later rows of the
+// same clip override earlier ones, so a clip ends on its furthest stage.
+struct Restore {
+  const char* flag;
+  const char* path;
+  int frame;
+};
+
+// What a close-up's script wires and restores, in this order.
+struct ViewRow {
+  const char* label;
+  std::vector<const char*> pickups, spots;
+  std::vector<Restore> restores;
+};
+
+const std::vector<ViewRow>& views() {
+  static const std::vector<ViewRow> rows = {
+      {"zoom1", {}, {}, {{"open1", "knife", 2}}},
+      {"zoom2", {"thing3"}, {}, {}},
+      {"zoom3", {"thing4"}, {}, {}},
+      {"zoom4", {}, {}, {{"use1", "woodout.wood.woodin", 3}, {"use2", "woodout.wood.woodin", 9},
+                          {"use3", "woodout.wood.woodin", 14}}},
+      {"zoom5", {}, {"wood.woodin.hitstobj1"},
+       {{"use1", "wood.woodin", 3}, {"use2", "wood.woodin", 9}, {"use3", "wood.woodin", 14}}},
+      {"zoom6", {}, {}, {{"use4", "coinbox.gold", 4}, {"use5", "coinbox.silver", 4}}},
+      {"zoom7", {"thing13"}, {}, {}},
+      {"zoom8", {}, {"box.hitstobj6"}, {{"use6", "box", 2}, {"use7", "box", 4}}},
+      {"zoom9", {}, {"redbox.hitstobj9"},
+       {{"use9", "redbox", 2}, {"open3", "redbox", 2}, {"open4", "redbox", 3}, {"open5", "redbox", 4}}},
+      {"zoom10", {}, {"wheel.hitstobj10"}, {{"pan8", "wheel", 6}}},
+      {"zoom12", {"thing22"}, {}, {}},
+      {"zoom13", {}, {"pipe.hitstobj11"},
+       {{"use11", "pipe", 2}, {"use12", "pipe", 3}, {"open10", "pipe", 9}}},
+      {"zoom15", {}, {}, {{"open11", "key1", 7}}},
+      {"zoom16", {}, {"glass.hitstobj14"}, {{"use14", "glass", 4}, {"ac", "glass.engine.engine1", 2}}},
+      {"zoom19", {}, {"well.hitstobj17"}, {{"use17", "well", 5}}},
+      {"zoom20", {}, {}, {{"open15", "monkey", 10}}},
+      {"zoom22", {}, {}, {{"ac", "hand.hand1", 2}}},
+      {"zoom23", {}, {"locker.hitstobj19"}, {{"use19", "locker", 4}, {"pan11", "locker", 5}}},
+      {"zoom25", {}, {"hitstobj20", "hitstobj21"}, {{"use20", "parrot", 9}, {"use21", "clue", 3}}},
+  };
+  return rows;
+}
+
+// The room view's restores, after the pick-up copies are hidden; the wheel's one-time signal
+// open6 comes between the red box and the wheel's own stages.
+const std::vector<Restore> kRoomBefore = {
+    {"open1", "knife", 2},  {"use6", "box", 2},     {"use7", "box", 4},
+    {"open3", "redbox", 2}, {"open4", "redbox", 3}, {"open5", "redbox", 4}};
+const std::vector<Restore> kRoomAfter = {
+    {"pan8", "wheel", 6},     {"open7", "wheel", 7},     {"use11", "pipe", 2},
+    {"use12", "pipe", 3},     {"open10", "pipe", 9},     {"open11", "key1", 7},
+    {"use14", "glass", 4},    {"use17", "well", 5},      {"open15", "monkey", 10},
+    {"use20", "parrot", 9},   {"use21", "clue", 3},      {"ac", "glass.engine.engine1", 2},
+    {"pan2", "glass.engine.engine1.wheel", 2},  // the hotspots are off then (hotspotsOn)
+    {"use19", "locker", 4},   {"pan11", "locker", 5},    {"use1", "woodout.wood.woodin", 3},
+    {"use2", "woodout.wood.woodin", 9},                  {"use3", "woodout.wood.woodin", 14}};
+
+void restore(engine::Room& room, const std::vector<Restore>& rows) {
+  for (auto& r : rows)
+    if (room.flag(r.flag))
+      if (auto* c = room.findAs<stage::Clip>(r.path)) c->gotoAndStop(r.frame);
+}
+
+}  // namespace
+
+bool level4::allCoins() const {
+  return flags.all(std::vector<std::string>{"br1", "br2", "br3", "dr1", "dr2"});
+}
+
 void level4::roomView() {
   for (int n : {3, 24, 4, 22, 13})
     if (flag("th" + std::to_string(n))) stage::hide(child("thing", n));
-  if (flag("open1")) sendTo("knife", 2);
-  if (flags.all(std::vector<std::string>{"br1", "br2", "br3", "dr1", "dr2"})) sendTo("coinbox", 18);
-  if (flag("use6")) sendTo("box", 2);
-  if (flag("use7")) sendTo("box", 4);
-  if (flag("open3")) sendTo("redbox", 2);
-  if (flag("open4")) sendTo("redbox", 3);
-  if (flag("open5")) sendTo("redbox", 4);
+  if (allCoins()) sendTo("coinbox", 18);
+  restore(*this, kRoomBefore);
   if (flag("open6")) {
     setFlag("open6", false);
     sendTo("wheel", 5);
   }
-  if (flag("pan8")) sendTo("wheel", 6);
-  if (flag("open7")) sendTo("wheel", 7);
-  if (flag("use11")) sendTo("pipe", 2);
-  if (flag("use12")) sendTo("pipe", 3);
-  if (flag("open10")) sendTo("pipe", 9);
-  if (flag("open11")) sendTo("key1", 7);
-  if (flag("use14")) sendTo("glass", 4);
-  if (flag("use17")) sendTo("well", 5);
-  if (flag("open15")) sendTo("monkey", 10);
-  if (flag("use20")) sendTo("parrot", 9);
-  if (flag("use21")) sendTo("clue", 3);
-  if (flag("ac")) sendTo("glass.engine.engine1", 2);
-  // pan2: the engine wheel turns; the hotspots are already off (hotspotsOn).
-  if (flag("pan2")) sendTo("glass.engine.engine1.wheel", 2);
-  if (flag("use19")) sendTo("locker", 4);
-  if (flag("pan11")) sendTo("locker", 5);
-  if (flag("use1")) sendTo("woodout.wood.woodin", 3);
-  if (flag("use2")) sendTo("woodout.wood.woodin", 9);
-  if (flag("use3")) sendTo("woodout.wood.woodin", 14);
+  restore(*this, kRoomAfter);
   if (flag("th17"))
     if (auto* zs4 = find("wheel.zs4")) {
       zs4->setVisible(false);
@@ -91,82 +142,24 @@ void level4::roomView() {
 }
 
 void level4::viewScript(int, const std::string& label) {
-  auto pickup = [this](std::string_view name) { wirePickup(child(name)); };
-  auto spot = [this](std::string_view path) { wireSpot(find(path)); };
-  auto stage = [this](std::string_view flagName, std::string_view path, int frame) {
-    if (flag(flagName)) sendTo(path, frame);
-  };
-  if (label == "bg1") {
-    roomView();
-  } else if (label == "zoom1") {
-    stage("open1", "knife", 2);
-  } else if (label == "zoom2") {
-    pickup("thing3");
-  } else if (label == "zoom3") {
-    pickup("thing4");
-  } else if (label == "zoom4") {
+  if (label == "bg1") return roomView();
+  for (auto& v : views())
+    if (label == v.label) {
+      for (auto* p : v.pickups) wirePickup(child(p));
+      for (auto* s : v.spots) wireSpot(find(s));
+      restore(*this, v.restores);
+    }
+  if (label == "zoom4") {
     if (auto* z = child("zs2")) {
       z->buttonMode = true;
       z->on<&level4::zs2fun>(stage::Ev::PointerDown, *this);
     }
-    stage("use1", "woodout.wood.woodin", 3);
-    stage("use2", "woodout.wood.woodin", 9);
-    stage("use3", "woodout.wood.woodin", 14);
-  } else if (label == "zoom5") {
-    spot("wood.woodin.hitstobj1");
-    stage("use1", "wood.woodin", 3);
-    stage("use2", "wood.woodin", 9);
-    stage("use3", "wood.woodin", 14);
   } else if (label == "zoom6") {
-    stage("use4", "coinbox.gold", 4);
-    stage("use5", "coinbox.silver", 4);
-    if (flags.all(std::vector<std::string>{"br1", "br2", "br3", "dr1", "dr2"})) sendTo("coinbox", 18);
-  } else if (label == "zoom7") {
-    pickup("thing13");
-  } else if (label == "zoom8") {
-    spot("box.hitstobj6");
-    stage("use6", "box", 2);
-    stage("use7", "box", 4);
-  } else if (label == "zoom9") {
-    spot("redbox.hitstobj9");
-    stage("use9", "redbox", 2);
-    stage("open3", "redbox", 2);
-    stage("open4", "redbox", 3);
-    stage("open5", "redbox", 4);
-  } else if (label == "zoom10") {
-    spot("wheel.hitstobj10");
-    stage("pan8", "wheel", 6);
-  } else if (label == "zoom12") {
-    pickup("thing22");
-  } else if (label == "zoom13") {
-    spot("pipe.hitstobj11");
-    stage("use11", "pipe", 2);
-    stage("use12", "pipe", 3);
-    stage("open10", "pipe", 9);
+    if (allCoins()) sendTo("coinbox", 18);
   } else if (label == "zoom15") {
     spotUntil("hitstobj13", flag("use13") || flag("open11"));
-    stage("open11", "key1", 7);
-  } else if (label == "zoom16") {
-    spot("glass.hitstobj14");
-    stage("use14", "glass", 4);
-    stage("ac", "glass.engine.engine1", 2);
-  } else if (label == "zoom19") {
-    spot("well.hitstobj17");
-    stage("use17", "well", 5);
   } else if (label == "zoom20") {
     spotUntil("hitstobj18", flag("use18") || flag("open16"));
-    stage("open15", "monkey", 10);
-  } else if (label == "zoom22") {
-    stage("ac", "hand.hand1", 2);
-  } else if (label == "zoom23") {
-    spot("locker.hitstobj19");
-    stage("use19", "locker", 4);
-    stage("pan11", "locker", 5);
-  } else if (label == "zoom25") {
-    spot("hitstobj20");
-    spot("hitstobj21");
-    stage("use20", "parrot", 9);
-    stage("use21", "clue", 3);
   } else if (label == "zoom27") {
     setFlag("pan7");
   } else if (label == "zoom31") {

@@ -15,6 +15,8 @@ class level4 : public engine::Room {
   bool freefun4() { return freefun(4); }
   // The end: run when the boat's closing tween on "zoom31" completes.
   void funn();
+  // All five coins are in the coin box.
+  bool allCoins() const;
 
  protected:
   void viewScript(int frame, const std::string& label) override;

@@ -36,7 +36,7 @@ void wood(Room& r, int frame, bool blocks) {
 
 // The five coins: when the last of them is placed the coin box opens, with an advert.
 void coins(Room& r) {
-  if (!r.flags.all(std::vector<std::string>{"br1", "br2", "br3", "dr1", "dr2"})) return;
+  if (!static_cast<level4&>(r).allCoins()) return;
   drive(r, "coinbox", 18);
   advert(r);
 }

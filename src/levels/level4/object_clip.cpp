@@ -24,6 +24,21 @@ void ObjectClip::steps(int from, int to, stage::Ms ms) {
   for (int f = from; f <= to; ++f) frame(f, [this, f, ms] { stepTo(ms, f + 1); });
 }
 
+void ObjectClip::blockedRun(int from, int to, stage::Ms ms) {
+  frame(from, [this, from, ms] {
+    blocker(true);
+    stepTo(ms, from + 1);
+  });
+  steps(from + 1, to - 1, ms);
+}
+
+void ObjectClip::spotFrame(std::string_view spotName, std::string_view usedFlag) {
+  frame(1, [this, s = std::string(spotName), f = std::string(usedFlag)] {
+    spot(s);
+    if (flag(f)) gotoAndStop(2);
+  });
+}
+
 void ObjectClip::later(stage::Ms ms, std::function<void(engine::Room&)> fn) {
   step(ms, [fn = std::move(fn)](engine::RoomClip& c) {
     if (auto* r = c.room()) fn(*r);

@@ -19,6 +19,11 @@ class ObjectClip : public engine::RoomClip {
   void stepTo(stage::Ms ms, int to);
   // Frames from..to each step on to the next frame after `ms`.
   void steps(int from, int to, stage::Ms ms);
+  // An animation behind the room's blocker: frame `from` shows it, and from there each frame
+  // steps on after `ms` until frame `to`, whose script (the caller's) ends it.
+  void blockedRun(int from, int to, stage::Ms ms);
+  // Frame 1 wires the use spot; once it is used the clip goes on to frame 2.
+  void spotFrame(std::string_view spotName, std::string_view usedFlag);
   // After `ms`, runs `fn` on the room (sets flags, changes the view).
   void later(stage::Ms ms, std::function<void(engine::Room&)> fn);
 

@@ -10,10 +10,7 @@ void showAnswer(stage::Container& c) {
 }
 
 void dfgg_271::frames() {
-  frame(1, [this] {
-    spot("hitstobj8");
-    if (flag("use8")) gotoAndStop(2);
-  });
+  spotFrame("hitstobj8", "use8");
   frame(2, [this] {
     iconFrame(13, 2);
     stepTo(200, 3);
@@ -51,10 +48,7 @@ void cluecopy2_105::frames() {
 void cluecopy2_105::zvfun() { gotoAndStop(2); }
 
 void gfchfghgf_283::frames() {
-  frame(1, [this] {
-    spot("hitstobj15");
-    if (flag("use15")) gotoAndStop(2);
-  });
+  spotFrame("hitstobj15", "use15");
   for (int f = 2; f <= 3; ++f)
     frame(f, [this, f] {
       iconFrame(25, f);
@@ -71,10 +65,7 @@ void sdfgdg_289::frames() {
 }
 
 void wd_294::frames() {
-  frame(1, [this] {
-    spot("hitstobj16");
-    if (flag("use16")) gotoAndStop(2);
-  });
+  spotFrame("hitstobj16", "use16");
   frame(2, [this] {
     iconFrame(29, 2);
     stepTo(400, 3);
@@ -115,19 +106,12 @@ void jkhjk_237::frames() {
 }
 
 void HGFHSERcopy4_312::frames() {
-  frame(1, [this] {
-    spot("hitstobj23");
-    if (flag("use23")) gotoAndStop(2);
-  });
+  spotFrame("hitstobj23", "use23");
   frame(2, [this] {
     iconFrame(20, 2);
     tapArea<&HGFHSERcopy4_312::zrfun>("zr", *this);
   });
-  frame(3, [this] {
-    blocker(true);
-    stepTo(400, 4);
-  });
-  steps(4, 7, 400);
+  blockedRun(3, 8, 400);
   frame(8, [this] {
     blocker(false);
     iconFrame(20, 8);
