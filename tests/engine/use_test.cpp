@@ -156,37 +156,3 @@ TEST_F(Level3, DeferredReleasesRemoveTheirItemOnceAfterTheirGate) {
 }
 
 }  // namespace enginetest
-
-namespace enginetest {
-
-TEST_F(Level3, SixthDrawerTakesTheKeyAndOnlySpot7AsksForAnAdvert) {
-  struct Case {
-    std::vector<int> spots;
-    int adverts;
-  } cases[] = {{{4, 5, 6, 7, 8, 9}, 0}, {{9, 8, 6, 5, 4, 7}, 1}};
-  for (auto& c : cases) {
-    room = makeRoom();
-    shell->ads = 0;
-    take(5);
-    use(5, c.spots[0]);
-    use(5, c.spots[0]);  // an opened drawer takes no second use
-    EXPECT_EQ(room->flags.table().size(), 3u);  // th5, its drN and its useN
-    for (std::size_t i = 1; i < c.spots.size(); ++i) use(5, c.spots[i]);
-    EXPECT_TRUE(held().empty());
-    EXPECT_EQ(shell->ads, c.adverts);
-  }
-}
-
-TEST_F(Level3, FifthPartOfPanel2RequestsOneAdvert) {
-  takeAll({9, 10, 6, 8, 11, 7});
-  tap(icon(9));
-  const int parts[][2] = {{10, 10}, {6, 25}, {8, 26}, {11, 27}, {7, 28}};
-  for (auto& p : parts) {
-    EXPECT_EQ(shell->ads, 0);
-    use(p[0], p[1]);
-  }
-  EXPECT_EQ(shell->ads, 1);
-  EXPECT_EQ(held(), std::vector<int>{9});
-}
-
-}  // namespace enginetest

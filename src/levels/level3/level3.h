@@ -1,7 +1,6 @@
 // Level 3's room: 52 views ("bg1" and "zoom1" to "zoom51"), 37 items, 30 slots, eight
-// inspection panels, 30 use rules, four deferred releases, the counted item 12 and the
-// mirror's pick-up step.
-// Its view scripts, object clips and puzzles are the room's parts (parts.h).
+// inspection panels, four deferred releases, the counted item 12 and the mirror's pick-up step.
+// Its view scripts, use rules, object clips and puzzles are the room's parts (parts.h).
 #pragma once
 #include <string>
 
