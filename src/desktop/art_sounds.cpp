@@ -13,12 +13,8 @@ std::optional<std::string> soundFile(const stage::Library& lib, const std::strin
 }
 
 std::optional<std::string> soundFileInGame(const stage::Runtime& rt, const std::string& soundId) {
-  // The runtime offers its libraries by name only; these are the names the game loads.
-  if (auto lib = rt.library("shell"))
+  for (auto& lib : rt.libraries())
     if (auto f = soundFile(*lib, soundId)) return f;
-  for (int n = 1; n <= 19; ++n)
-    if (auto lib = rt.library("level" + std::to_string(n)))
-      if (auto f = soundFile(*lib, soundId)) return f;
   return std::nullopt;
 }
 

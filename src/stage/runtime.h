@@ -33,6 +33,7 @@ class Runtime {
   // Adds an art library under its name; the first with stage settings sets up the stage.
   void addLibrary(std::shared_ptr<const Library> lib);
   std::shared_ptr<const Library> library(std::string_view name) const;
+  const std::vector<std::shared_ptr<const Library>>& libraries() const { return libs_; }
   // Makes an instance of a symbol by name, from the library of that name first, else the
   // first that has it; nullptr when none has it. Its first frame's scripts run when it is
   // first added to a parent, else right after the current callback.
