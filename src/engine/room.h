@@ -96,6 +96,7 @@ class Room : public stage::Clip {
   std::optional<stage::Value> field(std::string_view name) const override;
 
  protected:
+  // Registers the common view script on every frame; a room that overrides it calls it first.
   void created() override;
 
   // ---- Hooks: the room's own steps ----------------------------------------------------------

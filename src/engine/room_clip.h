@@ -1,5 +1,7 @@
 // Object clips and puzzles of a room: each reaches the room it was made in through a handle
 // bound from its ancestors, never through whatever room the shell holds when a step fires.
+// A clip is bound at the latest by the next view entry of its room, by its first room() call
+// or by its first step(), whichever comes first.
 #pragma once
 #include <functional>
 #include <memory>
