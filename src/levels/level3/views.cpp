@@ -31,6 +31,24 @@ bool cue(Room& r, const char* flag) {
 
 void spotOn(Room& r, const std::string& path) { r.wireSpot(r.find(path)); }
 
+// States that the room view shares with a close-up: the mirror's stages, the jar's, the green box.
+void mirrorStages(Room& r) {
+  restore(r, "ta6", "mirror", 3);
+  restore(r, "ta1", "mirror", 4);
+  restore(r, "ta5", "mirror", 5);
+}
+
+void jarStages(Room& r) {
+  restore(r, "use18", "jar", 3);
+  restore(r, "use19", "jar", 4);
+  restore(r, "pv4", "jar", 12);
+}
+
+void greenBoxState(Room& r) {
+  restore(r, "open35", "greenbox", 3);
+  restore(r, "open40", "greenbox.bone", 2);
+}
+
 void roomView(Room& r) {
   r.setHotspots(true);
   spotOn(r, "hitstobj24");
@@ -71,15 +89,10 @@ void roomView(Room& r) {
   restore(r, "open26", "box", 4);
   restore(r, "pv1", "barrel1", 2);
   restore(r, "pv2", "barrel2", 2);
-  restore(r, "use18", "jar", 3);
-  restore(r, "use19", "jar", 4);
-  restore(r, "pv4", "jar", 12);
+  jarStages(r);
   if (r.flag("th33")) stage::hide(r.child("thing33"));
-  restore(r, "ta6", "mirror", 3);
-  restore(r, "ta1", "mirror", 4);
-  restore(r, "ta5", "mirror", 5);
-  restore(r, "open35", "greenbox", 3);
-  restore(r, "open40", "greenbox.bone", 2);
+  mirrorStages(r);
+  greenBoxState(r);
   if (r.flag("open35"))
     if (auto* s = r.child("hitstobj24")) {
       s->setVisible(false);
@@ -105,9 +118,7 @@ void zoom3(Room& r) {
 void zoom9(Room& r) {
   drawerView<6, 7>(r);
   spotOn(r, "mirror.hitstobj21");
-  restore(r, "ta6", "mirror", 3);
-  restore(r, "ta1", "mirror", 4);
-  restore(r, "ta5", "mirror", 5);
+  mirrorStages(r);
 }
 
 void zoom10(Room& r) {
@@ -183,14 +194,7 @@ void zoom28(Room& r) {
 
 void zoom38(Room& r) {
   spotOn(r, "jar.hitstobj18");
-  restore(r, "use18", "jar", 3);
-  restore(r, "use19", "jar", 4);
-  restore(r, "pv4", "jar", 12);
-}
-
-void zoom46(Room& r) {
-  restore(r, "open35", "greenbox", 3);
-  restore(r, "open40", "greenbox.bone", 2);
+  jarStages(r);
 }
 
 const std::map<std::string, Script, std::less<>>& scripts() {
@@ -246,7 +250,7 @@ const std::map<std::string, Script, std::less<>>& scripts() {
          r.setFlag("pan4");
          r.setFlag("vt");
        }},
-      {"zoom46", zoom46},
+      {"zoom46", greenBoxState},
       {"zoom50",
        [](Room& r) {
          spotOn(r, "place5.hitstobj30");
