@@ -1,0 +1,58 @@
+#include "fixture.h"
+#include "levels/level3/puzzles/puzzles.h"
+
+namespace level3test {
+
+// Every child that the view scripts, the use rules and the clips reach by name stands where
+// they look for it (a missing one would be skipped without a word).
+TEST_F(Room3, ArtHoldsEveryNameTheViewsAndClipsReach) {
+  const std::vector<std::pair<std::string, std::string>> names{
+      {"bg1", "hitstobj24"},        {"bg1", "hitstobj29"},         {"bg1", "bookselfbg.g10"},
+      {"bg1", "fishbowlbg.zs1"},    {"bg1", "thing2"},             {"bg1", "thing17"},
+      {"bg1", "thing6bg"},          {"bg1", "thing11bg"},          {"bg1", "thing10bg"},
+      {"bg1", "keyboxbg"},          {"bg1", "puzpaperbg"},         {"bg1", "redboxbg"},
+      {"bg1", "place1.bulp6"},      {"bg1", "place1.bu6"},         {"bg1", "place3"},
+      {"bg1", "window"},            {"bg1", "diffrencebg"},        {"bg1", "box"},
+      {"bg1", "barrel1"},           {"bg1", "barrel2"},            {"bg1", "jar"},
+      {"bg1", "thing33"},           {"bg1", "mirror"},             {"bg1", "greenbox.bone"},
+      {"bg1", "greenbox.puzzle.g4"}, {"bg1", "greenbox.af"},       {"zoom2", "thing2"},
+      {"zoom3", "fishbowl.zs1"},    {"zoom3", "fishbowl.bowel"},   {"zoom4", "bowl"},
+      {"zoom5", "puzpaper.puz.g6"}, {"zoom6", "keybox.hitstobj3"}, {"zoom7", "thing6.hitstobj4"},
+      {"zoom8", "thing11.hitstobj5"}, {"zoom9", "thing7.hitstobj6"}, {"zoom9", "mirror.hitstobj21"},
+      {"zoom10", "thing8.hitstobj7"}, {"zoom10", "bookself.g10"},  {"zoom11", "thing9.hitstobj8"},
+      {"zoom12", "thing10.hitstobj9"}, {"zoom13", "thing12"},      {"zoom14", "thing13"},
+      {"zoom14", "jar1"},           {"zoom15", "thing14"},         {"zoom15", "redboxbg"},
+      {"zoom15", "box"},            {"zoom16", "thing15"},         {"zoom17", "thing16"},
+      {"zoom18", "thing17"},        {"zoom19", "place1.hitstobj11"}, {"zoom20", "redbox.za2"},
+      {"zoom20", "redbox.zz1"},     {"zoom21", "lock.g6"},         {"zoom22", "place2.hitstobj13"},
+      {"zoom22", "box"},            {"zoom23", "place4"},          {"zoom25", "hitstobj14"},
+      {"zoom25", "diiffrence"},     {"zoom26", "pic.a10"},         {"zoom28", "box.hitstobj15"},
+      {"zoom29", "puzzle.g4"},      {"zoom32", "barrelb.hitstobj16"}, {"zoom33", "cap"},
+      {"zoom35", "barrels.hitstobj17"}, {"zoom36", "cap2"},        {"zoom38", "jar.hitstobj18"},
+      {"zoom39", "fire"},           {"zoom40", "inside"},          {"zoom41", "thing33"},
+      {"zoom46", "greenbox.bone"},  {"zoom47", "puzzle.g4"},       {"zoom49", "aa.a1.hit"},
+      {"zoom49", "aa.a7"},          {"zoom49", "aa.hit4"},         {"zoom49", "aa.txt1"},
+      {"zoom50", "place5.hitstobj30"}, {"", "panel1.clue"},        {"", "panel2.hitstobj28"},
+      {"", "panel2.g6"},            {"", "panel3.unfold"},         {"", "panel4.clue"},
+      {"", "panel5.card"},          {"", "panel6.puzzle.g54"},     {"", "panel6.puzzle.ball.hit"},
+      {"", "panel6.puzzle.a5"},     {"", "panel7.stobj35.hitstobj23"}, {"", "panel8.card"},
+      {"", "storagedevice.stobj9.stobj18.g6"},
+  };
+  EXPECT_EQ(stage::lintNames(*rt.library("level3"), "level3", {}, names), std::vector<std::string>{});
+}
+
+// The maze's cells lie under the ball's places and its test area is smaller than a cell, so
+// the ball marks exactly the cell it stands on.
+TEST_F(Room3, EachBallPlaceOverlapsItsOwnCellOnly) {
+  auto* maze = room->findAs<stage::Container>("panel6.puzzle");
+  auto* ball = maze->child("ball");
+  auto* hit = maze->find("ball.hit");
+  for (int k = 1; k <= 54; ++k) {
+    auto p = levels::l3::maze::cellCentre(k);
+    ball->setPos(p.x, p.y);
+    for (int c = 1; c <= 54; ++c)
+      EXPECT_EQ(maze->child("g", c)->hitTestObject(*hit), c == k) << k << " " << c;
+  }
+}
+
+}  // namespace level3test
