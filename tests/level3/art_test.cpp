@@ -56,3 +56,39 @@ TEST_F(Room3, EachBallPlaceOverlapsItsOwnCellOnly) {
 }
 
 }  // namespace level3test
+
+namespace level3test {
+
+// On every view the objects of the view neither overlap one another nor the room's hotspots and
+// back button, nor the place where an open inspection panel stands, which they would cover.
+TEST_F(Room3, ObjectsOfEachViewLeaveRoomForEachOtherAndForAnOpenPanel) {
+  const stage::Rect panel{257, 89, 600, 440};
+  auto isRoomWide = [](const std::string& n) {
+    return n.empty() || n.rfind("panel", 0) == 0 || n == "storagedevice" || n == "back_btn" ||
+           n == "next_inv" || n == "prev_inv" || n == "nhit" || n == "phit" || n == "stop_mc";
+  };
+  std::vector<std::string> labels{"bg1"};
+  for (int n = 1; n <= 51; ++n) labels.push_back("zoom" + std::to_string(n));
+  for (auto& label : labels) {
+    show(label.c_str());
+    std::vector<stage::DisplayObject*> own, fixed{room->child("back_btn"), room->child("zd2")};
+    for (int n = 1; n <= 27; ++n) fixed.push_back(room->child("hit", n));
+    for (auto& c : room->children()) {
+      const std::string& n = c->name();
+      bool hotspot = n.rfind("hit", 0) == 0 && n.rfind("hitstobj", 0) != 0;
+      if (!isRoomWide(n) && !hotspot && n != "zd2") own.push_back(c.get());
+    }
+    for (std::size_t a = 0; a < own.size(); ++a) {
+      auto box = own[a]->bounds(&rt.stage());
+      EXPECT_FALSE(box.overlaps(panel)) << label << " " << own[a]->name();
+      for (auto* f : fixed) {
+        if (!f || !f->visible()) continue;
+        EXPECT_FALSE(box.overlaps(f->bounds(&rt.stage()))) << label << " " << own[a]->name() << " " << f->name();
+      }
+      for (std::size_t b = a + 1; b < own.size(); ++b)
+        EXPECT_FALSE(box.overlaps(own[b]->bounds(&rt.stage()))) << label << " " << own[a]->name() << " " << own[b]->name();
+    }
+  }
+}
+
+}  // namespace level3test
