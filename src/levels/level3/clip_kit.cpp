@@ -119,12 +119,7 @@ void L3Clip::tapToView(std::string_view child, std::string label) {
 }
 
 void L3Clip::handOver(int n) {
-  auto* r = room();
-  if (!r) return;
-  bool stored = r->addstorage(r->icon(n), n);
-  r->move_inv();
-  // A full strip refuses the item; its flag stays clear rather than mark a lost item taken.
-  if (stored) r->setFlag("th" + std::to_string(n));
+  if (auto* r = room()) r->handOver(n);
 }
 
 void L3Clip::iconFrame(int n, int f) {
