@@ -1,5 +1,6 @@
 #include "art.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <functional>
@@ -261,7 +262,16 @@ void Library::add(std::string_view text, const std::string& file) {
         json probe = {{"kind", "clip"}, {"frames", it->second.frames}};
         if (ej.contains("children")) probe["children"] = ej.at("children");
         Symbol more = readSymbol(sname, probe, c);
-        for (auto& p : more.children) it->second.children.push_back(std::move(p));
+        // "under": the new placements go just below the named placement, else on top.
+        auto& kids = it->second.children;
+        auto at = kids.end();
+        if (ej.contains("under")) {
+          std::string under = ej.at("under").get<std::string>();
+          at = std::find_if(kids.begin(), kids.end(), [&](const Placement& p) { return p.name == under; });
+          if (at == kids.end()) c.fail("is extended under \"" + under + "\", which it does not hold");
+        }
+        kids.insert(at, std::make_move_iterator(more.children.begin()),
+                    std::make_move_iterator(more.children.end()));
         for (auto& f : ej.value("stops", std::vector<int>{})) {
           if (f < 1 || f > it->second.frames) c.fail("stop frame " + std::to_string(f) + " is outside the frames");
           it->second.stops.insert(f);

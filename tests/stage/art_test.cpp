@@ -51,12 +51,16 @@ TEST(Art, LaterDocumentsAddSymbolsAndExtendClips) {
   lib.check();
   ASSERT_EQ(lib.find("room")->children.size(), 2u);
   EXPECT_EQ(lib.find("room")->children[1].name, "l");
+  lib.add(R"({"extend": {"room": {"under": "a", "children": [{"symbol": "lamp", "name": "low"}]}}})",
+          "under.json");
+  EXPECT_EQ(lib.find("room")->children[0].name, "low");  // drawn below "a"
   struct Case {
     const char* json;
     const char* problem;
   } bad[] = {
       {R"({"extend": {"nowhere": {"children": []}}})", "defined nowhere before"},
       {R"({"symbols": {"box": {}}})", "earlier document"},
+      {R"({"extend": {"room": {"under": "ghost", "children": []}}})", "does not hold"},
       {R"({"extend": {"room": {"children": [{"symbol": "box", "span": [1, 3]}]}}})", "outside the frames"},
   };
   for (auto& c : bad) {
