@@ -62,7 +62,8 @@ struct Restore {
   int frame;
 };
 
-// What a close-up's script wires and restores, in this order.
+// What a close-up's script wires and restores, in this order: pick-ups, spots, then the
+// restores (a view's own work, such as spots 13 and 18 spent, comes between).
 struct ViewRow {
   const char* label;
   std::vector<const char*> pickups, spots;
@@ -98,11 +99,12 @@ const std::vector<ViewRow>& views() {
   return rows;
 }
 
-// The room view's restores, after the pick-up copies are hidden; the wheel's one-time signal
-// open6 comes between the red box and the wheel's own stages.
-const std::vector<Restore> kRoomBefore = {
-    {"open1", "knife", 2},  {"use6", "box", 2},     {"use7", "box", 4},
-    {"open3", "redbox", 2}, {"open4", "redbox", 3}, {"open5", "redbox", 4}};
+// The room view's restores, after the pick-up copies are hidden: the knife, then the coin box
+// (all five coins), then these; the wheel's one-time signal open6 comes between the red box
+// and the wheel's own stages.
+const std::vector<Restore> kRoomBefore = {{"use6", "box", 2},     {"use7", "box", 4},
+                                          {"open3", "redbox", 2}, {"open4", "redbox", 3},
+                                          {"open5", "redbox", 4}};
 const std::vector<Restore> kRoomAfter = {
     {"pan8", "wheel", 6},     {"open7", "wheel", 7},     {"use11", "pipe", 2},
     {"use12", "pipe", 3},     {"open10", "pipe", 9},     {"open11", "key1", 7},
@@ -127,6 +129,7 @@ bool level4::allCoins() const {
 void level4::roomView() {
   for (int n : {3, 24, 4, 22, 13})
     if (flag("th" + std::to_string(n))) stage::hide(child("thing", n));
+  if (flag("open1")) sendTo("knife", 2);
   if (allCoins()) sendTo("coinbox", 18);
   restore(*this, kRoomBefore);
   if (flag("open6")) {
@@ -147,19 +150,20 @@ void level4::viewScript(int, const std::string& label) {
     if (label == v.label) {
       for (auto* p : v.pickups) wirePickup(child(p));
       for (auto* s : v.spots) wireSpot(find(s));
+      if (label == "zoom4") {
+        if (auto* z = child("zs2")) {
+          z->buttonMode = true;
+          z->on<&level4::zs2fun>(stage::Ev::PointerDown, *this);
+        }
+      } else if (label == "zoom15") {
+        spotUntil("hitstobj13", flag("use13") || flag("open11"));
+      } else if (label == "zoom20") {
+        spotUntil("hitstobj18", flag("use18") || flag("open16"));
+      }
       restore(*this, v.restores);
     }
-  if (label == "zoom4") {
-    if (auto* z = child("zs2")) {
-      z->buttonMode = true;
-      z->on<&level4::zs2fun>(stage::Ev::PointerDown, *this);
-    }
-  } else if (label == "zoom6") {
+  if (label == "zoom6") {
     if (allCoins()) sendTo("coinbox", 18);
-  } else if (label == "zoom15") {
-    spotUntil("hitstobj13", flag("use13") || flag("open11"));
-  } else if (label == "zoom20") {
-    spotUntil("hitstobj18", flag("use18") || flag("open16"));
   } else if (label == "zoom27") {
     setFlag("pan7");
   } else if (label == "zoom31") {
