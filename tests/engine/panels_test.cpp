@@ -25,6 +25,8 @@ TEST_F(Panels, SelectionMovesTheGlowAndNeverToggles) {
   EXPECT_FALSE(glows(icon(7)) || glows(slot(1)));
   EXPECT_EQ(icon(2)->filters[0].blurX, 5);
   EXPECT_EQ(slot(2)->filters[0].strength, 5);
+  EXPECT_EQ(icon(2)->filters, (std::vector<stage::Glow>{{0xFFFFFF, 1, 5, 5, 4, 4, false, false}}));
+  EXPECT_EQ(slot(2)->filters, (std::vector<stage::Glow>{{0xFFFFFF, 1, 7, 7, 5, 5, false, false}}));
   tap(icon(2));
   EXPECT_EQ(room->dummy(), icon(2));
   EXPECT_EQ(room->num, 2);
@@ -78,6 +80,46 @@ TEST_F(Panels, ClosingAfterTheResultConsumesTheItemOnce) {
   EXPECT_TRUE(room->flag("fr1"));
   close(1);
   EXPECT_EQ(held(), (std::vector<int>{1, 2, 4}));
+}
+
+// Every panel of the room, opened by a tap on its item and closed by a tap on its close control
+// where it has slid in: its gate is set at the opening, and its item comes back until the
+// result is taken, then leaves once under its latch.
+TEST_F(Panels, EachPanelOpensForItsItemAndConsumesItOnceItsResultIsTaken) {
+  struct Case {
+    int panel, item;
+    const char* gate;
+    const char* result;
+    const char* latch;
+  } cases[] = {{1, 3, "open3", "th4", "fr1"},   {2, 9, "", "th18", "fr2"},
+               {3, 21, "", "th22", "fr3"},      {4, 22, "", "th23", "fr4"},
+               {5, 25, "open30", "th26", "fr5"}, {6, 26, "", "th27", "fr6"},
+               {7, 35, "", "th36", "fr7"},      {8, 31, "vt1", "th37", "fr8"}};
+  for (auto& c : cases) {
+    room = makeRoom();
+    takeAll({c.item, 1});
+    auto* panel = room->child("panel" + std::to_string(c.panel));
+    auto* control = room->find("panel" + std::to_string(c.panel) + ".close" + std::to_string(c.panel));
+    ASSERT_NE(control, nullptr) << c.panel;
+    for (bool taken : {false, true}) {
+      if (taken) room->setFlag(c.result);
+      tap(icon(c.item));
+      EXPECT_TRUE(room->panelvar1) << c.panel;
+      EXPECT_FALSE(icon(c.item)->visible()) << c.panel;
+      EXPECT_EQ(room->flag(c.gate), *c.gate != 0) << c.panel;
+      wait(500);
+      EXPECT_DOUBLE_EQ(panel->x(), 557) << c.panel;
+      EXPECT_DOUBLE_EQ(panel->y(), 309) << c.panel;
+      tap(control);
+      EXPECT_FALSE(room->panelvar1) << c.panel;
+      EXPECT_EQ(icon(c.item)->visible(), !taken) << c.panel;
+      EXPECT_EQ(held(), (taken ? std::vector<int>{1} : std::vector<int>{c.item, 1})) << c.panel;
+      EXPECT_EQ(room->flag(c.latch), taken) << c.panel;
+      wait(1000);
+    }
+    for (auto& other : cases)
+      EXPECT_EQ(room->flag(other.gate), other.panel == c.panel && *c.gate) << c.panel << " " << other.panel;
+  }
 }
 
 TEST_F(Panels, WithAPanelOpenAnotherPanelItemIsOnlySelected) {

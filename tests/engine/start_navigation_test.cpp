@@ -46,11 +46,16 @@ TEST_F(Level3, HotspotsOpenTheirViewsAndBackReturnsToTheRoomView) {
   struct Case {
     int hotspot;
     const char* view;
-  } cases[] = {{1, "zoom10"}, {4, "zoom5"}, {21, "zoom28"}, {27, "zoom23"}};
+  } cases[] = {{1, "zoom10"},  {2, "zoom2"},   {3, "zoom3"},   {4, "zoom5"},   {5, "zoom6"},
+               {6, "zoom9"},   {7, "zoom7"},   {8, "zoom8"},   {9, "zoom11"},  {10, "zoom12"},
+               {11, "zoom13"}, {12, "zoom14"}, {13, "zoom15"}, {14, "zoom16"}, {15, "zoom17"},
+               {16, "zoom18"}, {17, "zoom19"}, {18, "zoom20"}, {19, "zoom22"}, {20, "zoom25"},
+               {21, "zoom28"}, {22, "zoom35"}, {23, "zoom32"}, {24, "zoom38"}, {25, "zoom41"},
+               {26, "zoom46"}, {27, "zoom23"}};
   for (auto& c : cases) {
     tapName("hit" + std::to_string(c.hotspot));
-    EXPECT_EQ(view(), c.view);
-    EXPECT_TRUE(room->child("back_btn")->visible());
+    EXPECT_EQ(view(), c.view) << c.hotspot;
+    EXPECT_TRUE(room->child("back_btn")->visible()) << c.hotspot;
     tapName("back_btn");
     EXPECT_EQ(view(), "bg1");
     EXPECT_FALSE(room->child("back_btn")->visible());

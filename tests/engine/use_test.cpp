@@ -56,6 +56,13 @@ TEST_F(Rules, ATapOnASpotWithNothingSelectedChangesNothing) {
   EXPECT_EQ(held(), (std::vector<int>{1, 2}));
   EXPECT_FALSE(room->flag("use1"));
   EXPECT_TRUE(log.empty());
+  // With a panel open the hidden item's slot keeps its glow; a spot tapped then leaves it.
+  take(35);
+  select(35);
+  ASSERT_TRUE(room->panelvar1);
+  send<&Room::hitobject>(named("hitstobj1"));
+  EXPECT_TRUE(glows(slot(3)));
+  EXPECT_TRUE(glows(icon(35)));
 }
 
 TEST_F(Rules, AnyAttemptDropsTheSelectionAndOnlyAMatchChangesTheRoom) {
