@@ -92,10 +92,10 @@ void L3Clip::laterView(stage::Ms ms, std::string label) {
   });
 }
 
-void L3Clip::onTap(std::string_view child, std::function<void()> fn, stage::Ev ev) {
+void L3Clip::onTap(std::string_view child, std::function<void()> fn, stage::Ev ev, bool hand) {
   auto* t = find(child);
   if (!t) return;
-  t->buttonMode = true;
+  t->buttonMode = hand;
   t->on(ev, stage::HandlerKey{this, &kTapTag}, weak_from_this(),
         [this, fn = std::move(fn)](stage::Event&) {
           auto hold = shared_from_this();  // a handler may change the view and discard this

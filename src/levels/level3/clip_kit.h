@@ -49,8 +49,9 @@ class L3Clip : public engine::RoomClip {
   void later(stage::Ms ms, int f);
   void laterView(stage::Ms ms, std::string label);
   // Own tap targets: a pointer-down (or click) on the child runs fn; wiring again adds nothing.
+  // The target shows the hand cursor unless `hand` is false.
   void onTap(std::string_view child, std::function<void()> fn,
-             stage::Ev ev = stage::Ev::PointerDown);
+             stage::Ev ev = stage::Ev::PointerDown, bool hand = true);
   void dropTap(std::string_view child, stage::Ev ev = stage::Ev::PointerDown);
   void tapToFrame(std::string_view child, int f, stage::Ev ev = stage::Ev::PointerDown);
   void tapToView(std::string_view child, std::string label);

@@ -13,8 +13,10 @@ class Difference : public L3Clip {
  protected:
   void created() override {
     L3Clip::created();
+    // The spots take presses without a hand cursor, which would give the differences away.
     frame(1, [this] {
-      for (int k = 1; k <= kSpots; ++k) onTap("a" + std::to_string(k), [this, k] { found(k); });
+      for (int k = 1; k <= kSpots; ++k)
+        onTap("a" + std::to_string(k), [this, k] { found(k); }, stage::Ev::PointerDown, false);
     });
   }
 

@@ -51,8 +51,9 @@ class Maze : public L3Clip {
   }
 
  private:
+  // The arrows show the hand cursor; the reset button takes its press without one.
   void arm() {
-    onTap("a5", [this] { reset(); });
+    onTap("a5", [this] { reset(); }, stage::Ev::PointerDown, false);
     for (int a = 1; a <= 4; ++a) onTap("a" + std::to_string(a), [this, a] { press(a); });
   }
 
