@@ -79,3 +79,71 @@ TEST_F(Level4, OnlyTheWindowsFivePlacesAreInSight) {
 }
 
 }  // namespace level4test
+
+namespace level4test {
+
+// A placeholder object's own drawn box, in stage space.
+stage::Rect ownBox(const stage::DisplayObject& o) {
+  stage::Rect r{};
+  bool any = false;
+  for (auto& f : o.fills()) {
+    auto b = f.box();
+    if (b.w <= 0 || b.h <= 0) continue;
+    for (stage::Point p : {stage::Point{b.x, b.y}, stage::Point{b.x + b.w, b.y + b.h}}) {
+      auto q = o.localToGlobal(p);
+      if (!any) r = {q.x, q.y, 0, 0};
+      double l = std::min(r.x, q.x), t = std::min(r.y, q.y);
+      double rr = std::max(r.x + r.w, q.x), bb = std::max(r.y + r.h, q.y);
+      r = {l, t, rr - l, bb - t};
+      any = true;
+    }
+  }
+  return r;
+}
+
+// Every caption the player reads stays clear of the object's children, and every child lies
+// within its object's box: on every view, at the start and with every stage reached (the room
+// view's wheel still offering item 17).
+TEST_F(Level4, CaptionsStayClearAndChildrenInsideTheirObjects) {
+  std::vector<std::string> labels{"bg1"};
+  for (int n = 1; n <= 31; ++n) labels.push_back("zoom" + std::to_string(n));
+  auto isBadge = [](const stage::DisplayObject& d) {
+    const auto& s = d.symbolName();
+    return s.size() > 4 && s.rfind("l4_f", 0) == 0 && std::isdigit(static_cast<unsigned char>(s[4]));
+  };
+  std::function<void(const std::string&, stage::DisplayObject&)> check =
+      [&](const std::string& where, stage::DisplayObject& o) {
+        auto* c = dynamic_cast<stage::Container*>(&o);
+        if (!c || !o.visible()) return;
+        auto own = ownBox(o);
+        bool captioned = !o.caption.empty() && own.w > 0;
+        auto mid = o.bounds(&rt.stage()).centre();
+        double w = 7.0 * static_cast<double>(o.caption.size());
+        stage::Rect cap{mid.x - w / 2, mid.y - 7, w, 14};
+        for (auto& k : c->children()) {
+          if (!k->visible() || isBadge(*k)) continue;
+          auto b = k->bounds(&rt.stage());
+          if (captioned) {
+            EXPECT_FALSE(b.overlaps(cap)) << where << ": " << k->name() << " over the caption of " << o.caption;
+            EXPECT_TRUE(b.x >= own.x - 0.5 && b.y >= own.y - 0.5 && b.x + b.w <= own.x + own.w + 0.5 &&
+                        b.y + b.h <= own.y + own.h + 0.5)
+                << where << ": " << k->name() << " sticks out of " << o.caption;
+          }
+          check(where, *k);
+        }
+      };
+  for (int pass = 0; pass < 2; ++pass) {
+    for (auto& label : labels) {
+      go(label);
+      for (auto& k : room->children())
+        if (k->name().rfind("panel", 0) != 0 && k->name() != "storagedevice") check(label, *k);
+    }
+    for (const char* f : {"open1", "br1", "br2", "br3", "dr1", "dr2", "use6", "use7", "open3",
+                          "open4", "open5", "pan8", "open7", "use11", "use12", "open10", "open11",
+                          "use14", "use17", "open15", "use20", "use21", "ac", "use19", "pan11",
+                          "use1", "use2", "use3", "use4", "use5", "use9"})
+      room->setFlag(f);
+  }
+}
+
+}  // namespace level4test
