@@ -1,4 +1,6 @@
 // Level clocks, scores, the progress store and the level-complete page (frame 6).
+#include <limits>
+
 #include "device/services.h"
 #include "shell/mainclass.h"
 #include "stage/runtime.h"
@@ -31,7 +33,8 @@ bool Mainclass::clockRunning(int n) const {
 }
 
 void Mainclass::timerFunc(int n) {
-  if (validLevel(n)) ++progress_.timeCount[n];
+  // A stored count at the top of the int range stays there rather than overflow.
+  if (validLevel(n) && progress_.timeCount[n] < std::numeric_limits<int>::max()) ++progress_.timeCount[n];
 }
 
 void Mainclass::scoreFunc(int n) {

@@ -109,22 +109,22 @@ void Mainclass::playfun() {
   gotoAndStop(kLevelPage);
 }
 
-int Mainclass::overallScore() const {
-  int sum = 0;
+long long Mainclass::overallScore() const {
+  long long sum = 0;
   for (int n = 1; n <= kLevels; ++n) sum += progress_.gameScore[n];
   return sum;
 }
 
-int Mainclass::overallTime() const {
-  int sum = 0;
+long long Mainclass::overallTime() const {
+  long long sum = 0;
   for (int n = 1; n <= kLevels; ++n) sum += progress_.timeCount[n];
   return sum;
 }
 
 void Mainclass::frameTotals() {
   stop();
-  auto twoDigits = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-  int t = overallTime();
+  auto twoDigits = [](long long v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  long long t = overallTime();
   if (auto* s = childAs<stage::TextField>("totalscore_txt")) s->setText(std::to_string(overallScore()));
   if (auto* s = childAs<stage::TextField>("totaltime_txt"))
     s->setText(twoDigits(t / 60) + ":" + twoDigits(t % 60));

@@ -84,6 +84,9 @@ class Mainclass : public stage::Clip {
   // Download address of each downloadable level (entries 11 to 19).
   PerLevel<std::string> URLArray;
 
+  // The background music track: the art's sound of that name.
+  std::string bgSound = "bgSound";
+
   // Advertising identifiers.
   std::string appID, bannerID, fullID, videoID, nativeID;
 
@@ -113,9 +116,9 @@ class Mainclass : public stage::Clip {
   void decorefun();
   void initFun2();
 
-  // Totals shown by frame 7.
-  int overallScore() const;
-  int overallTime() const;
+  // Totals shown by frame 7 (wide enough for any stored numbers).
+  long long overallScore() const;
+  long long overallTime() const;
 
   // Play-script fields: lev, selectCnt, gameScoreN, timeCountN, tIdN, pauseSoundVar, ...
   std::optional<stage::Value> field(std::string_view name) const override;

@@ -14,7 +14,7 @@ stage::ObjPtr hold(stage::DisplayObject* o) { return o ? o->shared_from_this() :
 }  // namespace
 
 void Mainclass::playMusic() {
-  if (auto& a = device::services().audio) a->playMusic("bgSound", kMusicLoops);
+  if (auto& a = device::services().audio) a->playMusic(bgSound, kMusicLoops);
 }
 
 void Mainclass::stopSounds() {

@@ -138,6 +138,17 @@ TEST_F(ShellRun, ClocksAreOnePerLevelAndCountOnEveryPage) {
   EXPECT_EQ(shell->gameScore(4), shell::scoreFor(6));
 }
 
+TEST_F(ShellRun, AClockFromAStoredTimeAtTheTopOfTheIntRangeStaysThere) {
+  store().set("timeCount8", 1e12);
+  start();
+  ASSERT_EQ(shell->timeCount(8), 2147483647);
+  shell->startClock(8);
+  run(2000);
+  EXPECT_EQ(shell->timeCount(8), 2147483647);
+  shell->scoreFunc(8);
+  EXPECT_EQ(shell->gameScore(8), 0);
+}
+
 TEST_F(ShellRun, NumberedMembersAreReachableByBuiltNames) {
   start();
   EXPECT_TRUE(shell->call("timerFunc14"));

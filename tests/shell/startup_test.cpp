@@ -169,6 +169,21 @@ TEST_F(ExitDialog, ShownAgainDuringItsFadeItStaysShown) {
   expectShown();
 }
 
+TEST_F(ExitDialog, OverTheOpenOptionsPanelItTakesThePressesAndLeavesThePanelOpen) {
+  toTitle();
+  enterLevel(3);
+  tap("options");
+  run(500);
+  rt->input().key(stage::Key::Back);
+  expectShown();
+  tap("gamesClose_mc.no_btn");
+  run(700);
+  EXPECT_FALSE(dialog()->visible());
+  EXPECT_EQ(shell->child("optionsPanel")->y(), 333.8);
+  EXPECT_TRUE(shell->child("stopPanel")->visible());
+  tap("optionsPanel.closeOp");
+}
+
 TEST_F(ExitDialog, YesStopsSoundsAndQuits) {
   toTitle();
   rt->input().key(stage::Key::Back);
@@ -194,6 +209,13 @@ TEST_F(ShellRun, RateMoreAndPromotionOpenTheirAddresses) {
   EXPECT_NE(opened[0], opened[1]);
   EXPECT_NE(opened[1], opened[2]);
   EXPECT_EQ(shell->currentLabel(), "levelpage");
+  // The level-complete page offers the same two.
+  shell->gotoAndStop("escapepage");
+  tapAndRead("Rate_mc");
+  tapAndRead("more_btn");
+  EXPECT_EQ(opened[3], opened[0]);
+  EXPECT_EQ(opened[4], opened[2]);
+  EXPECT_EQ(shell->currentLabel(), "escapepage");
 }
 
 TEST_F(ShellRun, TheUnreachedTotalsPageSumsScoresAndTimes) {
@@ -202,6 +224,8 @@ TEST_F(ShellRun, TheUnreachedTotalsPageSumsScoresAndTimes) {
       {{}, "0", "00:00"},
       {{{"gameScore3", 100}, {"gameScore19", 50}, {"timeCount3", 65}, {"timeCount19", 10}}, "150", "01:15"},
       {{{"timeCount1", 7505}}, "0", "125:05"},
+      // Stored times at the top of the int range add up without overflowing.
+      {{{"timeCount1", 1e12}, {"timeCount2", 1e12}}, "0", "71582788:14"},
   };
   for (auto& c : cases) {
     shell.reset();
