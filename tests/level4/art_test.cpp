@@ -58,7 +58,16 @@ TEST_F(Level4, ClassesHaveTheirSymbolsAndDrivenClipsTheirFrames) {
       {"ghjghcopy_74", 7}, {"pumpcopy_327", 9}, {"hgjftghyjt_137", 9}, {"barrel_335", 10},
       {"fghfgh_71", 10}, {"parrot_347", 9}, {"dfgff_63", 9}, {"HGFHSERcopy4_312", 8},
       {"shipsteercopy2_156", 5}, {"jkhjk_237", 3}, {"l4_icon20", 8}, {"l4_icon25", 4},
-      {"l4_icon13", 3}, {"l4_icon29", 3}, {"l4_dial", 4}};
+      {"l4_icon13", 3}, {"l4_icon29", 3}, {"l4_dial", 4}, {"l4_icon2", 2}, {"l4_icon15", 2},
+      {"l4_icon35", 2}, {"carbn_104", 2}, {"l4_knife_copy", 2}, {"Symbol1copy3_59", 4},
+      {"l4_box_copy", 4}, {"wertyuiolcopy_145", 4}, {"l4_redbox_copy", 4},
+      {"netloadcopy_324", 6}, {"ghjcopy_329", 7}, {"tghbrb_173", 7}, {"ghjgjh_332", 4},
+      {"hjgh_151", 4}, {"wellcopy_334", 5}, {"dgfd_64", 5}, {"drtcopy_123", 5},
+      {"l4_locker_copy", 5}, {"bino_349", 3}, {"l4_clue_copy", 3}, {"fdhhj_98", 4},
+      {"ghjgh_322", 4}, {"gtyu_338", 2}, {"l4_handle", 2}, {"shipsteercopy3_341", 4},
+      {"gtyucopy3_155", 2}, {"grnbx_83", 3}, {"l4_dialpic", 4}, {"l4_icondial", 4},
+      {"dfgg_271", 3}, {"cluecopy2_105", 2}, {"gfchfghgf_283", 4}, {"wd_294", 3},
+      {"fv_299", 2}, {"dfgfdgfh_304", 2}, {"ghjjjkh_359", 4}};
   for (auto& [s, n] : frames) {
     ASSERT_NE(lib->find(s), nullptr) << s;
     EXPECT_GE(lib->find(s)->frames, n) << s;
