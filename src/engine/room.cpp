@@ -11,15 +11,15 @@ namespace engine {
 
 namespace {
 
-const stage::Glow kIconGlow{0xFFFFFF, 1, 5, 5, 4, 4, false, false};
-const stage::Glow kSlotGlow{0xFFFFFF, 1, 7, 7, 5, 5, false, false};
-
 int numberOf(const stage::Event& e, std::string_view prefix) {
   if (!e.currentTarget) return -1;
   return numberAfter(e.currentTarget->name(), prefix).value_or(-1);
 }
 
 }  // namespace
+
+const stage::Glow Room::glow{0xFFFFFF, 1, 5, 5, 4, 4, false, false};
+const stage::Glow Room::glow1{0xFFFFFF, 1, 7, 7, 5, 5, false, false};
 
 Room::Room(RoomConfig cfg) : cfg_(std::move(cfg)) {
   xpos.assign(static_cast<std::size_t>(std::max(cfg_.strip.freeSearch, 0)) + 1, 0);
@@ -186,8 +186,8 @@ void Room::selectfun(stage::Event& e) {
     setDummy(nullptr);
   }
   clearGlows();
-  ic->filters = {kIconGlow};
-  if (auto* m = slot(ic->props().getInt("refid"))) m->filters = {kSlotGlow};
+  ic->filters = {glow};
+  if (auto* m = slot(ic->props().getInt("refid"))) m->filters = {glow1};
   num = n;
   setDummy(ic);
   ic->props().set("id", n);

@@ -36,6 +36,8 @@ class Room : public stage::Clip {
   std::vector<std::string> backarray;    // back stack
   int gcout = 0;                         // pieces of the counted item held
   bool gvarr = false;                    // all pieces collected
+  static const stage::Glow glow;         // marks the selected icon
+  static const stage::Glow glow1;        // marks the selected icon's slot marker
   stage::DisplayObject* dummy() const;   // the selected icon, or nullptr
   void setDummy(stage::DisplayObject* icon);
 
