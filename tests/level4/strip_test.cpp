@@ -13,18 +13,27 @@ TEST_F(Level4, TheFirstStartSetsUpAll36SlotsAndStartsOneClock) {
   EXPECT_EQ(room->gcout, 0);
 }
 
-// A full strip refuses the item: the pick-up stays, nothing reaches slots 29 to 36 and
-// getfreespace is never asked past them.
+// A full strip refuses the item, picked up or handed over by the room view's wheel: the offer
+// stays, nothing reaches slots 29 to 36 and getfreespace is never asked past them.
 TEST_F(Level4, AStoreBeyondTheStripsCapacityIsRefused) {
   std::vector<int> want;
-  for (int n = 1; n <= 29; ++n)
-    if (n != 22) give(n), want.push_back(n);
-  go("zoom12");
-  ASSERT_TRUE(tap("thing22"));
-  EXPECT_TRUE(shown("thing22"));
-  EXPECT_FALSE(room->flag("th22"));
-  EXPECT_EQ(held(), want);
-  for (int i = 29; i <= 36; ++i) EXPECT_EQ(room->slot(i)->props().getInt("free"), 0) << i;
+  for (int n = 1; n <= 30; ++n)
+    if (n != 22 && n != 17) give(n), want.push_back(n);
+  room->setFlag("pan8");
+  struct Case {
+    const char* view;
+    const char* offer;
+    const char* flag;
+  } cases[] = {{"zoom12", "thing22", "th22"}, {"bg1", "wheel.zs4", "th17"}};
+  for (auto& c : cases) {
+    go(c.view);
+    ASSERT_TRUE(tap(c.offer)) << c.offer;
+    EXPECT_TRUE(shown(c.offer)) << c.offer;
+    EXPECT_FALSE(room->flag(c.flag)) << c.offer;
+    EXPECT_EQ(held(), want) << c.offer;
+    for (int i = 29; i <= 36; ++i) EXPECT_EQ(room->slot(i)->props().getInt("free"), 0) << i;
+  }
+  EXPECT_FALSE(room->flag("open7"));
 }
 
 // The page moves reach slot 30: with 16 items or more the third page shows slots 16 to 20.
