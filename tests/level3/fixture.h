@@ -51,6 +51,28 @@ struct Room3 : ::testing::Test {
     room->showView(label);
     rt.sched().flush();
   }
+  // A new room in place of the current one, 10 ms after its start.
+  void renew() {
+    rt.stage().removeChild(*room);
+    room = std::dynamic_pointer_cast<engine::Room>(rt.create("level3"));
+    shell->current = room.get();
+    rt.stage().addChild(room);
+    wait(10);
+  }
+  // Item n put into the strip, as a clip's hand-over would.
+  void hold(int n) {
+    room->addstorage(room->icon(n), n);
+    room->move_inv();
+  }
+  // Item n selected, then a press on a use spot of that number standing on the view shown.
+  void use(int n, int spot) {
+    press("storagedevice.stobj" + std::to_string(n));
+    auto s = std::make_shared<stage::Shape>();
+    s->setName("hitstobj" + std::to_string(spot));
+    room->wireSpot(s.get());
+    stage::Input::dispatch(stage::Ev::PointerDown, s.get(), {});
+    rt.sched().flush();
+  }
 };
 
 }  // namespace level3test

@@ -13,19 +13,6 @@ struct Locks : Room3 {
       turn(w, (f - frameOf(w) + 100) % 100 == 0 ? 0 : f - frameOf(w));
     }
   }
-  void hold(int n) {
-    room->addstorage(room->icon(n), n);
-    room->move_inv();
-  }
-  // Item n selected, then a press on a use spot named after `spot` standing on the view.
-  void use(int n, int spot) {
-    press("storagedevice.stobj" + std::to_string(n));
-    auto s = std::make_shared<stage::Shape>();
-    s->setName("hitstobj" + std::to_string(spot));
-    room->wireSpot(s.get());
-    stage::Input::dispatch(stage::Ev::PointerDown, s.get(), {});
-    rt.sched().flush();
-  }
 };
 
 // A wheel on its last symbol comes back to its first.

@@ -5,14 +5,6 @@
 namespace level3test {
 
 struct Views : Room3 {
-  // A new room in place of the current one, 10 ms after its start.
-  void renew() {
-    rt.stage().removeChild(*room);
-    room = std::dynamic_pointer_cast<engine::Room>(rt.create("level3"));
-    shell->current = room.get();
-    rt.stage().addChild(room);
-    wait(10);
-  }
   // A new room whose view `label` is entered afresh with the flags set.
   void enter(const char* label, std::initializer_list<const char*> flags) {
     renew();
