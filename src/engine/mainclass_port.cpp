@@ -35,6 +35,7 @@ class MainclassPort final : public ShellPort {
   bool showsLevelHost() const override {
     return m() && m()->currentLabel() == shell::kAddLevel;
   }
+  bool hostsLevel(int level) const override { return showsLevelHost() && m()->lev == level; }
   void showEscapePage() override {
     if (m()) m()->gotoAndStop(shell::kEscapePage);
   }

@@ -322,7 +322,8 @@ bool Room::freefun(int n) {
 
 void Room::finishLevel() {
   if (auto* sh = shell()) {
-    sh->hideOptions();
+    // The options button belongs to the level on show: a late end leaves another level's alone.
+    if (sh->hostsLevel(cfg_.level)) sh->hideOptions();
     sh->scoreFunc(cfg_.level);
     sh->incFunc();
   }
@@ -335,7 +336,9 @@ void Room::endfnn() {
 }
 
 void Room::tweeningFunc() {
-  if (auto* sh = shell(); sh && sh->showsLevelHost()) sh->showEscapePage();
+  // Only while the level host still shows this level: a late end never takes the player away
+  // from another page or another level.
+  if (auto* sh = shell(); sh && sh->hostsLevel(cfg_.level)) sh->showEscapePage();
 }
 
 // ---- Play-script fields --------------------------------------------------------------------

@@ -21,6 +21,10 @@ class ShellPort {
   virtual void scoreFunc(int level) = 0;    // stops level N's clock, computes its score
   virtual void incFunc() = 0;               // stores progress
   virtual bool showsLevelHost() const = 0;  // the shell's page is "addlevel"
+  // Whether the level host shows level N: a room kept as the current room while the host runs
+  // a downloaded level is not the level on show. Stand-ins that track no level say whether
+  // the host is shown.
+  virtual bool hostsLevel(int /*level*/) const { return showsLevelHost(); }
   virtual void showEscapePage() = 0;        // the shell goes to "escapepage" and stops
 };
 

@@ -17,6 +17,7 @@ namespace enginetest {
 struct FakeShell : engine::ShellPort {
   const stage::DisplayObject* current = nullptr;
   bool host = true;  // the level host is shown
+  int hosted = 3;    // the level it shows
   bool ophide = false;
   int clocks = 0, scores = 0, incs = 0, ads = 0, escapes = 0, optionsHidden = 0;
   std::vector<int> levels;  // levels named by startClock and scoreFunc, in call order
@@ -29,6 +30,7 @@ struct FakeShell : engine::ShellPort {
   void scoreFunc(int level) override { ++scores; levels.push_back(level); }
   void incFunc() override { ++incs; }
   bool showsLevelHost() const override { return host; }
+  bool hostsLevel(int level) const override { return host && level == hosted; }
   void showEscapePage() override { ++escapes; }
 };
 
