@@ -76,4 +76,37 @@ TEST_F(UseRules, EachSwitchTakesOneOfItems19And20OnItsFirstFrameOnly) {
   }
 }
 
+// The room view's copy of the fish bowl opens on a click and takes items 1 and 2 as the bowl of
+// "zoom3" does; the rules step no clip on the room view, and each view shows the new state when
+// it is next entered.
+TEST_F(UseRules, TheRoomViewsBowlTakesItsItemsAndEachViewCatchesUpOnEntry) {
+  hold(1);
+  hold(2);
+  auto* opener = room->find("fishbowlbg.zs1");
+  ASSERT_NE(opener, nullptr);
+  stage::Input::dispatch(stage::Ev::Click, opener, opener->bounds(&rt.stage()).centre());
+  EXPECT_EQ(frameOf("fishbowlbg"), 2);
+  EXPECT_TRUE(room->flag("open5"));
+  press("storagedevice.stobj1");
+  press("fishbowlbg.hitstobj1");
+  EXPECT_TRUE(room->flag("use1"));
+  EXPECT_FALSE(room->holds(1));
+  EXPECT_EQ(frameOf("fishbowlbg"), 2);
+  show("zoom2");
+  show("bg1");
+  EXPECT_EQ(frameOf("fishbowlbg"), 3);
+  press("storagedevice.stobj2");
+  press("fishbowlbg.hitstobj2");
+  EXPECT_TRUE(room->flag("use2"));
+  EXPECT_FALSE(room->flag("open6"));  // the bowl on the room view did not step
+  show("zoom3");
+  EXPECT_EQ(frameOf("fishbowl"), 8);
+  EXPECT_TRUE(room->find("fishbowl.thing3")->visible());
+  press("fishbowl.thing3");
+  EXPECT_TRUE(room->holds(3));
+  show("bg1");
+  EXPECT_EQ(frameOf("fishbowlbg"), 8);
+  EXPECT_FALSE(room->find("fishbowlbg.thing3")->visible());
+}
+
 }  // namespace level3test
