@@ -161,4 +161,21 @@ TEST_F(Panels, AReleaseDuringTheOpenPanelLeavesNoGhostIcon) {
   EXPECT_TRUE(icon(2)->visible());
 }
 
+TEST_F(Panels, APanelReopenedDuringItsSlideOutTurnsBackAtOnce) {
+  take(3);
+  tap(icon(3));
+  wait(500);
+  close(1);
+  wait(700);  // below the screen's edge by now, yet 300 ms short of its resting place
+  ASSERT_LT(room->child("panel1")->y(), 1406.3);
+  tap(icon(3));
+  wait(500);
+  auto* panel = room->child("panel1");
+  EXPECT_DOUBLE_EQ(panel->x(), 557);
+  EXPECT_DOUBLE_EQ(panel->y(), 309);
+  wait(1000);
+  EXPECT_DOUBLE_EQ(panel->y(), 309);
+  EXPECT_TRUE(room->panelvar1);
+}
+
 }  // namespace enginetest
