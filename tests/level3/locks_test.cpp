@@ -88,4 +88,42 @@ TEST_F(Locks, AnOpenedDrawerTakesNoSecondUseOfTheKey) {
   EXPECT_TRUE(room->holds(5));
 }
 
+// A lock's effect follows 300 ms after its last tap even when its view has been left meanwhile:
+// its flag and release still happen and the room shows the lock's view to follow; a step on a
+// clip of the view left is skipped.
+TEST_F(Locks, ALocksEffectRunsOnAfterItsViewIsLeft) {
+  struct Case {
+    const char* view;
+    const char* lock;
+    std::initializer_list<int> code;
+    const char* gate;
+    const char* result;
+    int released;       // item taken out of the strip (0 none)
+    const char* after;  // the view shown 300 ms after leaving for the room view
+  } cases[] = {
+      {"zoom5", "puzpaper.puz", {3, 1, 5, 1, 2, 3}, "open3", "open4", 3, "bg1"},
+      {"zoom21", "lock", {5, 1, 2, 3, 4, 6}, "vt2", "open10", 0, "zoom20"},
+      {"zoom29", "puzzle", {6, 2, 1, 10}, "open30", "open26", 25, "zoom28"},
+      {"zoom47", "puzzle", {3, 2, 4, 3}, "vt", "open35", 36, "zoom46"},
+      {"zoom46", "greenbox.puzzle", {3, 2, 4, 3}, "vt", "open35", 36, "zoom46"},
+  };
+  for (auto& c : cases) {
+    renew();
+    if (c.released) hold(c.released);
+    room->setFlag(c.gate);
+    show(c.view);
+    wait(100);
+    dial(c.lock, c.code);
+    EXPECT_EQ(shell->ads, 1) << c.view;
+    show("bg1");
+    wait(300);
+    EXPECT_TRUE(room->flag(c.result)) << c.view;
+    if (c.released) {
+      EXPECT_FALSE(room->holds(c.released)) << c.view;
+    }
+    EXPECT_EQ(room->currentLabel(), c.after) << c.view;
+    shell->ads = 0;
+  }
+}
+
 }  // namespace level3test

@@ -98,11 +98,26 @@ TEST_F(Views, TheOpenGreenBoxTakesSpot24OffTheRoomView) {
   auto* spot = room->child("hitstobj24");
   EXPECT_FALSE(spot->visible());
   EXPECT_FALSE(spot->buttonMode);
-  room->addstorage(room->icon(36), 36);
-  room->move_inv();
+  hold(36);
   press("storagedevice.stobj36");
   press("hitstobj24");
   EXPECT_FALSE(room->flag("use24"));
+}
+
+// A lid scene left by Back still takes the lid off and shows its barrel, open.
+TEST_F(Views, ALidSceneLeftByBackStillReturnsToItsBarrelOpen) {
+  hold(27);
+  show("zoom32");
+  press("storagedevice.stobj27");
+  press("barrelb.hitstobj16");
+  ASSERT_EQ(room->currentLabel(), "zoom33");
+  press("back_btn");
+  EXPECT_EQ(room->currentLabel(), "bg1");
+  wait(800);
+  EXPECT_TRUE(room->flag("pan1"));
+  EXPECT_EQ(room->currentLabel(), "zoom32");
+  EXPECT_EQ(frameOf("barrelb"), 2);
+  EXPECT_TRUE(room->holds(27));
 }
 
 }  // namespace level3test
