@@ -56,3 +56,35 @@ TEST_F(Level4, ViewsShowTheirObjectsFromTheFlagsAtEveryEntry) {
 }
 
 }  // namespace level4test
+
+namespace level4test {
+
+// With a panel open, another panel's item is only selected; panel 2's content, made again
+// after items 18 and 21 were taken, offers item 19 only and brings item 17's icon in line.
+TEST_F(Level4, AnOpenPanelLetsItemsBeSelectedAndPanelTwoRestoresFromTheFlags) {
+  give(13);
+  give(17);
+  select(13);
+  ASSERT_TRUE(room->panelvar1);
+  const double y = at("panel2")->y();
+  select(17);
+  EXPECT_EQ(room->dummy(), room->icon(17));
+  EXPECT_TRUE(shown("storagedevice.stobj17"));
+  wait(500);
+  EXPECT_EQ(at("panel2")->y(), y);
+  room->closefunc(1);
+
+  room->setFlag("th18");
+  room->setFlag("th21");
+  auto content = rt.create(rt.library("level4"), "tr_275");
+  ASSERT_NE(content, nullptr);
+  content->setName("again");
+  static_cast<stage::Container*>(at("panel2"))->addChild(content);
+  rt.sched().flush();
+  for (auto [name, taken] : {std::pair{"thing18", true}, {"thing19", false}, {"thing21", true}}) {
+    EXPECT_EQ(shown(std::string("panel2.again.") + name), !taken) << name;
+    EXPECT_EQ(shown(std::string("storagedevice.stobj17.") + name), !taken) << name;
+  }
+}
+
+}  // namespace level4test

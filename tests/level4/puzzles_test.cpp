@@ -39,6 +39,8 @@ TEST_F(Puz2, APieceFollowsThePointerWithItsRegistrationPoint) {
 
 // The right drop counts only once panel 7 was opened; a piece may lie over a second zone too.
 TEST_F(Puz2, TheRightDropSolvesItOnlyWithItem35Inspected) {
+  EXPECT_FALSE(room->freefun4());  // nothing before the puzzle is solved
+  EXPECT_TRUE(room->holds(35));
   dropAll();
   EXPECT_EQ(room->currentLabel(), "zoom24");
   EXPECT_EQ(shell->ads, 0);

@@ -63,3 +63,60 @@ TEST_F(Level4, EachViewRestoresItsObjectsInTheOrderOfItsScript) {
 }
 
 }  // namespace level4test
+
+namespace level4test {
+
+// The room view hides the copy of each item taken; the coin box opens on both its views with
+// the fifth coin only.
+TEST_F(Level4, TheRoomViewShowsWhatIsTakenAndTheCoinBoxOpensWithTheFifthCoin) {
+  for (int n : {3, 4, 13, 22, 24}) {
+    const std::string copy = "thing" + std::to_string(n);
+    go("bg1");
+    EXPECT_TRUE(shown(copy)) << copy;
+    room->setFlag("th" + std::to_string(n));
+    EXPECT_TRUE(shown(copy)) << copy << " hides only at the next entry";
+    go("bg1");
+    EXPECT_FALSE(shown(copy)) << copy;
+  }
+  const char* coins[] = {"br1", "br2", "br3", "dr1", "dr2"};
+  for (auto* view : {"bg1", "zoom6"}) {
+    for (int k = 0; k < 5; ++k) {
+      for (int j = 0; j < 5; ++j) room->setFlag(coins[j], j != k);
+      go(view);
+      EXPECT_EQ(frameOf("coinbox"), 1) << view << " without " << coins[k];
+    }
+    for (auto* f : coins) room->setFlag(f);
+    go(view);
+    EXPECT_EQ(frameOf("coinbox"), 18) << view;
+  }
+}
+
+// The roads into the views besides the hotspots and Back: each control leads where it says,
+// from the close-up and from the room view's copy alike.
+TEST_F(Level4, EachControlLeadsToItsView) {
+  struct Case {
+    const char* view;
+    std::vector<const char*> flags;
+    const char* control;
+    stage::Ms settle;
+    const char* to;
+  } cases[] = {
+      {"zoom4", {}, "zs2", 0, "zoom5"},
+      {"zoom16", {"use14"}, "glass.sa", 0, "zoom22"},
+      {"bg1", {"use14"}, "glass.sa", 0, "zoom22"},
+      {"zoom23", {"use19"}, "locker.ga", 0, "zoom24"},
+      {"zoom25", {"use21"}, "clue.bg", 0, "zoom27"},
+      {"bg1", {"ac", "pan2"}, "glass.engine.engine1.wheel.mv", 1200, "zoom31"},
+  };
+  for (auto& c : cases) {
+    for (auto* f : c.flags) room->setFlag(f);
+    go(c.view);
+    wait(c.settle);
+    ASSERT_TRUE(tap(c.control)) << c.view << " " << c.control;
+    EXPECT_EQ(room->currentLabel(), c.to) << c.view << " " << c.control;
+    for (auto* f : c.flags) room->setFlag(f, false);
+  }
+  EXPECT_TRUE(room->flag("pan7"));
+}
+
+}  // namespace level4test
