@@ -48,7 +48,8 @@ Action readAction(const json& j, const stage::Symbol& sym, int depth) {
     if (j.size() != 2 || !j.contains("do")) refuse("\"after\" takes exactly \"after\" and \"do\"");
     if (!j["after"].is_number_integer()) refuse("\"after\" is not a whole number of ms");
     auto ms = j["after"].get<std::int64_t>();
-    if (ms < 0 || ms > kMaxActionDelay) refuse("\"after\" is outside 0.." + std::to_string(kMaxActionDelay));
+    if (ms < kMinActionDelay || ms > kMaxActionDelay)
+      refuse("\"after\" is outside " + std::to_string(kMinActionDelay) + ".." + std::to_string(kMaxActionDelay));
     if (depth >= kMaxActionNesting) refuse("actions nest too deep");
     a.op = Action::Op::After;
     a.delay = ms;
@@ -195,6 +196,12 @@ void PackageClip::created() {
 }
 
 void PackageClip::showFrame(int frame) {
+  static int depth = 0;  // showings of package frames now running, one inside another
+  if (depth >= kMaxNestedShowings) return;
+  ++depth;
+  struct Leave {
+    ~Leave() { --depth; }
+  } leave;
   if (auto it = actions_->frames.find(frame); it != actions_->frames.end()) run(it->second);
   for (auto& tap : actions_->taps) {
     stage::DisplayObject* c = find(tap.first);
@@ -223,10 +230,16 @@ void PackageClip::runOne(const Action& a) {
       else gotoAndPlay(std::string_view(a.text));
       return;
     case Op::After: {
+      if (pendingDelays_ >= kMaxPendingDelays) return;
+      ++pendingDelays_;
       std::weak_ptr<stage::DisplayObject> w = weak_from_this();
       const Actions* then = &a.then;
       stage::rt().sched().after(a.delay, [w, then] {
-        if (auto self = w.lock()) static_cast<PackageClip*>(self.get())->run(*then);
+        if (auto self = w.lock()) {
+          auto* clip = static_cast<PackageClip*>(self.get());
+          --clip->pendingDelays_;
+          clip->run(*then);
+        }
       });
       return;
     }

@@ -9,7 +9,8 @@
 //
 // Actions: "stop", "play", {"gotoAndStop": frame or label}, {"gotoAndPlay": frame or label},
 // "scoreFunc" and "incFunc" (the package's own level), "interAdFun", "hideOptions",
-// "showOphide", "hideOphide", {"page": "escapepage" | "levelpage"}, {"after": ms, "do": [...]}.
+// "showOphide", "hideOphide", {"page": "escapepage" | "levelpage"}, {"after": ms, "do": [...]}
+// with ms from 1 to 60000.
 #pragma once
 #include <cstddef>
 #include <map>
@@ -30,8 +31,14 @@ namespace shell {
 class Mainclass;
 
 inline constexpr std::size_t kMaxPackageBytes = 4u << 20;  // larger downloads are refused
+inline constexpr stage::Ms kMinActionDelay = 1;  // 0 would let delayed jumps spin in one instant
 inline constexpr stage::Ms kMaxActionDelay = 60000;
 inline constexpr int kMaxActionNesting = 4;
+// Frames whose actions jump to each other would recurse without end, and delayed jumps could
+// multiply: showings nested deeper than this run no actions, and a clip holds at most this many
+// delayed action lists at once (further ones are dropped).
+inline constexpr int kMaxNestedShowings = 32;
+inline constexpr int kMaxPendingDelays = 64;
 
 class PackageError : public std::runtime_error {
  public:
@@ -82,6 +89,7 @@ class PackageClip : public stage::Clip {
  private:
   std::shared_ptr<const ClipActions> actions_;
   int level_;
+  int pendingDelays_ = 0;
   void showFrame(int frame);
   void run(const Actions& list);
   void runOne(const Action& a);

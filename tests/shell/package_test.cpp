@@ -57,6 +57,7 @@ TEST(PackageLoader, RefusesAnythingOutsideIt) {
       {"a jump to an unknown label", packageWith(R"({"frames": {"1": [{"gotoAndStop": "nowhere"}]}})")},
       {"a delay too long", packageWith(R"({"frames": {"1": [{"after": 3600000, "do": []}]}})")},
       {"a negative delay", packageWith(R"({"frames": {"1": [{"after": -1, "do": []}]}})")},
+      {"a delay of 0", packageWith(R"({"frames": {"1": [{"after": 0, "do": []}]}})")},
       {"a delay with more keys", packageWith(R"({"frames": {"1": [{"after": 1, "do": [], "x": 1}]}})")},
       {"delays nested too deep", packageWith(R"({"frames": {"1": [{"after": 1, "do": [{"after": 1, "do": [{"after": 1, "do": [{"after": 1, "do": [{"after": 1, "do": []}]}]}]}]}]}})")},
       {"a tap on a child it does not have", packageWith(R"({"taps": {"door": ["incFunc"]}})")},
@@ -166,6 +167,32 @@ TEST_F(Download, ACompletionAfterLeavingTheHostIsDropped) {
   deliver();
   EXPECT_EQ(area()->numChildren(), 1u);
   EXPECT_TRUE(shell->clockRunning(13));
+}
+
+// Well-formed packages whose frames jump to each other, at once or after delays that fan out:
+// the game neither overflows its stack nor piles up timers, and the shell stays where it is.
+TEST_F(Download, PackagesWhoseJumpsLoopNeitherRecurseWithoutEndNorMultiply) {
+  struct Case { const char* what; const char* actions; };
+  const Case cases[] = {
+      {"two frames jumping to each other", R"({"frames": {"1": [{"gotoAndStop": 2}], "2": [{"gotoAndStop": 1}]}})"},
+      {"a frame jumping to the other and back by label",
+       R"({"frames": {"1": [{"gotoAndPlay": "end"}], "2": ["stop", {"gotoAndStop": 1}]}})"},
+      {"delayed jumps that show each frame twice, multiplying at every step",
+       R"({"frames": {"1": [{"after": 1, "do": [{"gotoAndStop": 2}, {"gotoAndStop": 1}, {"gotoAndStop": 2}, {"gotoAndStop": 1}]}],
+                      "2": [{"after": 1, "do": [{"gotoAndStop": 1}, {"gotoAndStop": 2}, {"gotoAndStop": 1}, {"gotoAndStop": 2}]}]}})"},
+  };
+  toTitle();
+  enterLevel(12);
+  for (auto& c : cases) {
+    auto pkg = shell::instantiatePackage(shell::parsePackage(packageWith(c.actions), 12));
+    ASSERT_TRUE(pkg) << c.what;
+    std::size_t before = rt->sched().pending();
+    area()->addChild(pkg);
+    for (int ms = 0; ms < 200 && rt->sched().pending() <= before + shell::kMaxPendingDelays; ++ms) run(1);
+    EXPECT_LE(rt->sched().pending(), before + shell::kMaxPendingDelays) << c.what;
+    EXPECT_EQ(shell->currentLabel(), "addlevel") << c.what;
+    area()->removeChild(*pkg);
+  }
 }
 
 TEST_F(Download, PackageActionsReachTheShellOnlyWhileShown) {
