@@ -92,3 +92,34 @@ TEST_F(Room3, ObjectsOfEachViewLeaveRoomForEachOtherAndForAnOpenPanel) {
 }
 
 }  // namespace level3test
+
+namespace level3test {
+
+// Every panel's close control and contents stand inside the panel's place when it is open, on
+// each frame of the panel and of its contents.
+TEST_F(Room3, PanelContentsStayInsideTheOpenPanel) {
+  const stage::Rect place{257, 89, 600, 440};
+  auto inside = [&](const stage::DisplayObject& o) {
+    auto b = o.bounds(&rt.stage());
+    return b.x >= place.x && b.y >= place.y && b.x + b.w <= place.x + place.w && b.y + b.h <= place.y + place.h;
+  };
+  for (int n = 1; n <= 8; ++n) {
+    auto* panel = room->findAs<stage::Clip>("panel" + std::to_string(n));
+    ASSERT_NE(panel, nullptr) << n;
+    panel->setPos(557, 309);
+    for (int pf = 1; pf <= panel->totalFrames(); ++pf) {
+      panel->gotoAndStop(pf);
+      std::vector<stage::ObjPtr> kids(panel->children().begin(), panel->children().end());
+      for (auto& k : kids) {
+        if (k->name().empty()) continue;
+        auto* clip = dynamic_cast<stage::Clip*>(k.get());
+        for (int f = 1; f <= (clip ? clip->totalFrames() : 1); ++f) {
+          if (clip) clip->gotoAndStop(f);
+          EXPECT_TRUE(inside(*k)) << "panel" << n << " frame " << pf << ": " << k->name() << " frame " << f;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace level3test
