@@ -22,18 +22,20 @@ TEST_F(Level4, TheLevelEndsWhenTheBoatHasSailed) {
   EXPECT_EQ(shell->escapes, 1);
 }
 
-// A sail that ends after the player has left the level, or left the level host, ends nothing.
-TEST_F(Level4, ASailEndingAfterThePlayerLeftEndsNothing) {
+// A sail that ends after the player has left the level host keeps the level's score but shows
+// no level-complete page; a room the shell no longer holds ends nothing.
+TEST_F(Level4, ASailEndingAfterThePlayerLeftNeverChangesThePage) {
   struct Case {
     bool held, host;
-  } cases[] = {{false, true}, {true, false}};
+    int scores;
+  } cases[] = {{false, true, 0}, {true, false, 1}};
   for (auto& c : cases) {
     shell->scores = shell->escapes = 0;
     go("zoom31");
     shell->room = c.held ? room.get() : nullptr;
     shell->host = c.host;
     wait(3400);
-    EXPECT_EQ(shell->scores, 0) << c.held << c.host;
+    EXPECT_EQ(shell->scores, c.scores) << c.held << c.host;
     EXPECT_EQ(shell->escapes, 0) << c.held << c.host;
     shell->room = room.get();
     shell->host = true;

@@ -35,8 +35,10 @@ void level4::nothingSelected(int spot) {
 }
 
 void level4::funn() {
-  // A room the player has left, or that the shell no longer shows, ends nothing.
-  if (auto* sh = shell(); sh && sh->showsLevelHost()) finishLevel();
+  // The end begins when the sail ends, wherever the player is: the engine keeps the score and
+  // progress of a room the shell still holds, and moves to the level-complete page only while
+  // the level host still shows this level.
+  finishLevel();
 }
 
 // A spot of the room wired while it is live, hidden and inert once spent.
