@@ -303,7 +303,8 @@ void PackageHost::arrived(std::uint64_t token, int lev, std::string digest, cons
   if (!obj || !host) return why("it could not be made");
   stage::hide(shell_.child("loader_mc"));
   host->addChild(obj);
-  shell_.startClock(lev);
+  // A package whose first frame already left the level host gets no clock to count on.
+  if (shell_.currentLabel() == kAddLevel) shell_.startClock(lev);
 }
 
 }  // namespace shell

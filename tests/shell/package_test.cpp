@@ -195,6 +195,20 @@ TEST_F(Download, PackagesWhoseJumpsLoopNeitherRecurseWithoutEndNorMultiply) {
   }
 }
 
+TEST_F(Download, APackageThatEndsItsLevelOnItsFirstFrameLeavesNoClockRunning) {
+  toTitle();
+  enterLevel(12);
+  std::string bytes = packageWith(
+      R"({"frames": {"1": ["stop", "hideOptions", "scoreFunc", "incFunc", {"page": "escapepage"}]}})");
+  shell::PackageHost host(*shell);
+  host.request(12, "http://levels.test/level12", device::sha256Hex(bytes));
+  dev.http->reply("http://levels.test/level12", {true, 200, bytes, {}});
+  deliver();
+  EXPECT_EQ(shell->currentLabel(), "escapepage");
+  EXPECT_FALSE(shell->clockRunning(12));
+  EXPECT_EQ(countAfter(12, 3000), 0);
+}
+
 TEST_F(Download, PackageActionsReachTheShellOnlyWhileShown) {
   toTitle();
   enterLevel(12);
