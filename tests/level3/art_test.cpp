@@ -101,7 +101,8 @@ TEST_F(Room3, PanelContentsStayInsideTheOpenPanel) {
   const stage::Rect place{257, 89, 600, 440};
   auto inside = [&](const stage::DisplayObject& o) {
     auto b = o.bounds(&rt.stage());
-    return b.x >= place.x && b.y >= place.y && b.x + b.w <= place.x + place.w && b.y + b.h <= place.y + place.h;
+    return b.x >= place.x && b.y >= place.y && b.x + b.w <= place.x + place.w &&
+           b.y + b.h <= place.y + place.h;
   };
   for (int n = 1; n <= 8; ++n) {
     auto* panel = room->findAs<stage::Clip>("panel" + std::to_string(n));

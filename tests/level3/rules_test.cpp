@@ -30,7 +30,8 @@ TEST_F(UseRules, TheFifthPartFittedOpensPanel2WhicheverItIs) {
     int item, spot;
     const char* piece;
   };
-  const std::array<Part, 5> parts{{{10, 10, "g2"}, {6, 25, "g6"}, {8, 26, "g4"}, {11, 27, "g5"}, {7, 28, "g3"}}};
+  const std::array<Part, 5> parts{
+      {{10, 10, "g2"}, {6, 25, "g6"}, {8, 26, "g4"}, {11, 27, "g5"}, {7, 28, "g3"}}};
   for (std::size_t last = 0; last < parts.size(); ++last) {
     renew();
     for (auto& p : parts) hold(p.item);
