@@ -41,6 +41,9 @@ void Mainclass::scoreFunc(int n) {
   if (!validLevel(n)) return;
   if (n >= 15 && n <= 18) incFunc();
   stopClock(n);
+  // A level that ends behind the open options panel has finished counting: closing the panel
+  // must not start its clock again.
+  if (n == lev) clockWasRunning_ = false;
   progress_.gameScore[n] = scoreFor(progress_.timeCount[n]);
 }
 

@@ -106,6 +106,19 @@ TEST_F(Options, ClosingStartsNoClockForALevelWhoseClockWasNotRunning) {
   EXPECT_EQ(countAfter(12, 5000), 0);
 }
 
+// A level that ends behind the open panel (a step that outlives the tap, such as a sail) has
+// finished counting: closing the panel starts no clock for it.
+TEST_F(Options, ClosingStartsNoClockForALevelThatEndedWhileThePanelWasOpen) {
+  toTitle();
+  enterLevel(3);
+  run(2000);
+  open();
+  shell->scoreFunc(3);
+  close();
+  EXPECT_FALSE(shell->clockRunning(3));
+  EXPECT_EQ(countAfter(3, 3000), 0);
+}
+
 TEST_F(Options, WalkthroughOpensTheLevelsAddressAndNothingForLevel16) {
   struct Case { int lev; bool opens; };
   for (auto c : {Case{3, true}, Case{14, true}, Case{16, false}}) {
