@@ -1,6 +1,6 @@
 # The room's views, use rules, object clips and puzzles.
 target_sources(level3 PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/clip_kit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/bulbs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/parts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/use_rules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/views.cpp

@@ -3,23 +3,29 @@
 #include <array>
 #include <string>
 
-#include "levels/level3/clip_kit.h"
+#include "engine/object_clip.h"
+#include "levels/level3/bulbs.h"
 
 namespace levels::l3 {
 
 namespace {
 
+using engine::clipAt;
+using engine::iconFrame;
 using engine::ItemPart;
+using engine::requestAd;
 using engine::Room;
 using engine::Use;
 using engine::UseRule;
+using engine::sendTo;
+using engine::setAlphaAt;
 
 // A rule whose effect sends one of the room's clips (on the view shown) to a frame.
 UseRule toClip(std::vector<int> items, int spot, std::string clip, int f) {
   UseRule r;
   r.items = std::move(items);
   r.spot = spot;
-  r.effect = [clip = std::move(clip), f](Room& room, const Use&) { toFrame(&room, clip, f); };
+  r.effect = [clip = std::move(clip), f](Room& room, const Use&) { sendTo(&room, clip, f); };
   return r;
 }
 
@@ -60,7 +66,7 @@ UseRule part(int item, int spot, int ct, const char* piece) {
   r.effect = [ct, piece = std::string(piece)](Room& room, const Use&) {
     room.flags.set("ct", ct);
     setAlphaAt(&room, "panel2." + piece, 1);
-    iconToFrame(room, 9, 2);
+    iconFrame(room, 9, 2);
     if (auto* icon9 = dynamic_cast<stage::Container*>(room.icon(9)))
       setAlphaAt(icon9, "stobj18." + piece, 1);
     fun1(room);
@@ -83,7 +89,7 @@ UseRule bulbs() {
     lightBulb(dynamic_cast<stage::Container*>(room.child("place1")), bulb);
     for (int k = 1; k <= kBulbs; ++k)
       if (!room.flags.get("c", k)) return;
-    toFrame(&room, "place1", 5);
+    sendTo(&room, "place1", 5);
   };
   return r;
 }
@@ -120,7 +126,7 @@ UseRule barrel(int spot, const char* flag, const char* view) {
 void fun1(Room& room) {
   for (int k = 1; k <= 5; ++k)
     if (!room.flags.get("ct", k)) return;
-  toFrame(&room, "panel2", 2);
+  sendTo(&room, "panel2", 2);
   requestAd(room);
 }
 
@@ -148,7 +154,7 @@ std::vector<UseRule> useRules() {
   UseRule fire = toClip({28}, 20, "jar", 5);
   fire.effect = [](Room& room, const Use&) {
     stage::show(room.child("stop_mc"));
-    toFrame(&room, "jar", 5);
+    sendTo(&room, "jar", 5);
   };
   t.push_back(fire);
   t.push_back(toClip({32}, 21, "mirror", 2));
@@ -159,7 +165,7 @@ std::vector<UseRule> useRules() {
   window.spot = 24;
   window.part = ItemPart::Keep;
   window.effect = [](Room& room, const Use&) {
-    room.step(400, [](Room& r) { toFrame(&r, "window", 2); });
+    room.step(400, [](Room& r) { sendTo(&r, "window", 2); });
   };
   t.push_back(window);
   t.push_back(toClip({37}, 29, "window", 3));

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "levels/level3/clip_kit.h"
+#include "engine/object_clip.h"
 #include "levels/level3/level3.h"
 
 namespace levels::l3 {
@@ -13,13 +13,14 @@ namespace levels::l3 {
 namespace {
 
 using engine::Room;
+using engine::sendTo;
 using Script = void (*)(Room&);
 
 std::string num(const char* family, int n) { return family + std::to_string(n); }
 
 // Sends the room's clip at `path` to frame f when `flag` is set.
 void restore(Room& r, const char* flag, const char* path, int f) {
-  if (r.flag(flag)) toFrame(&r, path, f);
+  if (r.flag(flag)) sendTo(&r, path, f);
 }
 
 // Consumes a cue flag: when set, it is cleared and the clip's scene starts.
@@ -64,7 +65,7 @@ void roomView(Room& r) {
   // Drawers' copies, by their use spots 4 to 9.
   constexpr std::array<int, 6> drawerItems{6, 11, 7, 8, 9, 10};
   for (int k = 0; k < 6; ++k)
-    if (r.flags.get("use", 4 + k)) toFrame(&r, num("thing", drawerItems[static_cast<std::size_t>(k)]) + "bg", 4);
+    if (r.flags.get("use", 4 + k)) sendTo(&r, num("thing", drawerItems[static_cast<std::size_t>(k)]) + "bg", 4);
   restore(r, "use3", "keyboxbg", 4);
   restore(r, "open4", "puzpaperbg", 2);
   restore(r, "use11", "place1", 3);
@@ -73,14 +74,14 @@ void roomView(Room& r) {
   restore(r, "use13", "place3", 2);
   if (cue(r, "open11")) {
     r.setHotspots(false);
-    toFrame(&r, "place3", 4);
+    sendTo(&r, "place3", 4);
   }
   if (r.flag("ta2")) {
-    toFrame(&r, "place3", 8);
+    sendTo(&r, "place3", 8);
     r.setHotspots(true);
   }
   if (r.flag("cs")) {
-    toFrame(&r, "window.door", 5);
+    sendTo(&r, "window.door", 5);
     r.setHotspots(false);
   }
   restore(r, "open15", "place3", 11);
@@ -106,11 +107,11 @@ template <int Spot, int Item>
 void drawerView(Room& r) {
   std::string drawer = num("thing", Item);
   spotOn(r, drawer + num(".hitstobj", Spot));
-  if (r.flags.get("use", Spot)) toFrame(&r, drawer, 4);
+  if (r.flags.get("use", Spot)) sendTo(&r, drawer, 4);
 }
 
 void zoom3(Room& r) {
-  if (cue(r, "open5")) toFrame(&r, "fishbowl", 2);
+  if (cue(r, "open5")) sendTo(&r, "fishbowl", 2);
   restore(r, "open2", "fishbowl", 9);
   restore(r, "use2", "fishbowl", 8);
 }
@@ -161,7 +162,7 @@ void zoom22(Room& r) {
 }
 
 void zoom23(Room& r) {
-  if (cue(r, "open12")) toFrame(&r, "place4", 2);
+  if (cue(r, "open12")) sendTo(&r, "place4", 2);
   restore(r, "ta2", "place4", 3);
   restore(r, "open15", "place4", 6);
 }
@@ -188,7 +189,7 @@ void zoom28(Room& r) {
   }
   if (r.flag("open26")) {
     stage::hide(zd2);
-    toFrame(&r, "box", 4);
+    sendTo(&r, "box", 4);
   }
 }
 
@@ -242,7 +243,7 @@ const std::map<std::string, Script, std::less<>>& scripts() {
       {"zoom36", [](Room& r) { restore(r, "use17", "cap2", 2); }},
       {"zoom38", zoom38},
       {"zoom39", [](Room& r) {
-         if (cue(r, "pv3")) toFrame(&r, "fire", 2);
+         if (cue(r, "pv3")) sendTo(&r, "fire", 2);
        }},
       {"zoom41", [](Room& r) { r.wirePickup(r.child("thing33")); }},
       {"zoom45",

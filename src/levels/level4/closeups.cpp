@@ -5,7 +5,7 @@
 namespace levels::l4 {
 
 void carbn_104::frames() {
-  frame(1, [this] { tapArea<&carbn_104::zsfun>("zs", *this); });
+  frame(1, [this] { onTap("zs", [this] { zsfun(); }); });
   frame(2, [this] {
     setFlag("open1");
     offer("thing1");
@@ -38,11 +38,11 @@ void Symbol1copy3_59::frames() {
 void wertyuiolcopy_145::frames() {
   frame(2, [this] {
     setFlag("open3");
-    tapArea<&wertyuiolcopy_145::zs3fun>("zs3", *this);
+    onTap("zs3", [this] { zs3fun(); });
   });
   frame(3, [this] {
     setFlag("open4");
-    tapArea<&wertyuiolcopy_145::zss4fun>("zss4", *this);
+    onTap("zss4", [this] { zss4fun(); });
   });
   frame(4, [this] {
     setFlag("open5");
@@ -66,7 +66,7 @@ void netloadcopy_324::frames() {
 
 void pumpcopy_327::frames() {
   frame(2, [this] { spot("hitstobj12"); });
-  frame(3, [this] { tapArea<&pumpcopy_327::za2fun>("za2", *this); });
+  frame(3, [this] { onTap("za2", [this] { za2fun(); }); });
   blockedRun(4, 9, 400);
   frame(9, [this] {
     blocker(false);
@@ -91,7 +91,7 @@ void ghjgjh_332::frames() {
     blocker(false);
     offer("thing25");
     offer("thing26");
-    tapArea<&ghjgjh_332::safun>("sa", *this);
+    onTap("sa", [this] { safun(); });
   });
 }
 void ghjgjh_332::safun() { showView("zoom22"); }
@@ -124,7 +124,7 @@ void drtcopy_123::frames() {
   blockedRun(2, 4, 400);
   frame(4, [this] {
     blocker(false);
-    tapArea<&drtcopy_123::gafun>("ga", *this);
+    onTap("ga", [this] { gafun(); });
   });
   frame(5, [this] {
     offer("thing33");
@@ -154,7 +154,7 @@ void parrot_347::sail() {
 
 void bino_349::frames() {
   frame(2, [this] { stepTo(500, 3); });
-  frame(3, [this] { tapArea<&bino_349::bgfun>("bg", *this); });
+  frame(3, [this] { onTap("bg", [this] { bgfun(); }); });
 }
 void bino_349::bgfun() { showView("zoom27"); }
 

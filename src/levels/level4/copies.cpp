@@ -16,14 +16,14 @@ void ghjghcopy_74::frames() {
     stepTo(400, 6);
   });
   frame(6, [this] {
-    tapArea<&ghjghcopy_74::handover>("zs4", *this);
+    onTap("zs4", [this] { handover(); });
     if (flag("th17")) {
       stage::hide(child("zs4"));
       stage::hide(child("boxxx"));
     }
     if (flag("open7")) {
       stage::hide(child("zs4"));
-      untap<&ghjghcopy_74::handover>("zs4", *this);
+      dropTap("zs4");
     }
   });
 }
@@ -38,7 +38,7 @@ void ghjghcopy_74::handover() {
   setFlag("th17");
   stage::hide(child("boxxx"));
   stage::hide(child("zs4"));
-  untap<&ghjghcopy_74::handover>("zs4", *this);
+  dropTap("zs4");
 }
 
 void hgjftghyjt_137::frames() {
@@ -49,7 +49,7 @@ void hjgh_151::frames() {
   frame(4, [this] {
     hideIfTaken("thing25");
     hideIfTaken("thing26");
-    tapArea<&hjgh_151::safun>("sa", *this);
+    onTap("sa", [this] { safun(); });
   });
 }
 void hjgh_151::safun() { showView("zoom22"); }
@@ -81,7 +81,7 @@ void fdhhj_98::frames() {
 
 void gtyu_338::frames() {
   frame(1, [this] {
-    tapArea<&gtyu_338::lockfun>("lock", *this);
+    onTap("lock", [this] { lockfun(); });
     spot("hand2.hitstobj22");
   });
   frame(2, [this] {
@@ -102,7 +102,7 @@ void shipsteercopy3_341::frames() {
   blockedRun(2, 4, 500);
   frame(4, [this] {
     setFlag("pan2");
-    later(400, [](engine::Room& r) { r.showView("zoom31"); });
+    stepToView(400, "zoom31");
   });
 }
 
@@ -112,7 +112,7 @@ void gtyucopy3_155::frames() {
 
 void shipsteercopy2_156::frames() {
   steps(2, 4, 400);
-  frame(5, [this] { tapArea<&shipsteercopy2_156::mvfun>("mv", *this); });
+  frame(5, [this] { onTap("mv", [this] { mvfun(); }); });
 }
 void shipsteercopy2_156::mvfun() { showView("zoom31"); }
 
@@ -121,7 +121,7 @@ void ghjjjkh_359::frames() {
   frame(3, [this] { stepTo(400, 4); });
   frame(4, [this] {
     setFlag("pan2");
-    later(400, [](engine::Room& r) { r.showView("bg1"); });
+    stepToView(400, "bg1");
   });
 }
 

@@ -2,15 +2,14 @@
 
 #include <vector>
 
+#include "engine/object_clip.h"
 #include "stage/runtime.h"
 
 namespace levels {
 
 level4::level4() : Room(level4Config()) {}
 
-void level4::sendTo(std::string_view path, int frame) {
-  if (auto* c = findAs<stage::Clip>(path)) c->gotoAndStop(frame);
-}
+void level4::sendTo(std::string_view path, int frame) { engine::sendTo(this, path, frame); }
 
 void level4::zs2fun() { gotoAndStop(6); }
 

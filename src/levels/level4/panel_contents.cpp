@@ -39,7 +39,7 @@ void dfsdf_217::frames() {
 }
 
 void cluecopy2_105::frames() {
-  frame(1, [this] { tapArea<&cluecopy2_105::zvfun>("zv", *this); });
+  frame(1, [this] { onTap("zv", [this] { zvfun(); }); });
   frame(2, [this] {
     iconFrame(2, 2);
     offer("thing27");
@@ -77,19 +77,19 @@ void wd_294::frames() {
 }
 
 void fv_299::frames() {
-  frame(1, [this] { tapArea<&fv_299::ghfun>("gh", *this); });
+  frame(1, [this] { onTap("gh", [this] { ghfun(); }); });
   frame(2, [this] { iconFrame(35, 2); });
 }
 void fv_299::ghfun() { gotoAndStop(2); }
 
 void dfgfdgfh_304::frames() {
-  frame(1, [this] { tapArea<&dfgfdgfh_304::zzfun>("zz", *this); });
+  frame(1, [this] { onTap("zz", [this] { zzfun(); }); });
   frame(2, [this] { iconFrame(15, 2); });
 }
 void dfgfdgfh_304::zzfun() { gotoAndStop(2); }
 
 void grnbx_83::frames() {
-  frame(1, [this] { tapArea<&grnbx_83::zxfun>("zx", *this); });
+  frame(1, [this] { onTap("zx", [this] { zxfun(); }); });
   frame(3, [this] {
     iconFrame(21, 3);
     offer("thing20");
@@ -109,7 +109,7 @@ void HGFHSERcopy4_312::frames() {
   spotFrame("hitstobj23", "use23");
   frame(2, [this] {
     iconFrame(20, 2);
-    tapArea<&HGFHSERcopy4_312::zrfun>("zr", *this);
+    onTap("zr", [this] { zrfun(); });
   });
   blockedRun(3, 8, 400);
   frame(8, [this] {

@@ -1,5 +1,6 @@
 #include "levels/level4/puzzles.h"
 
+#include "engine/object_clip.h"
 #include "stage/runtime.h"
 
 namespace levels::l4 {
@@ -19,7 +20,7 @@ puz1::puz1() : DialLock(puz1Spec()) {}
 
 void puz1::outfun1(engine::Room& room) {
   room.setFlag("pan1");
-  if (auto* box = room.findAs<stage::Clip>("panel9.greenbox")) box->gotoAndStop(3);
+  engine::sendTo(&room, "panel9.greenbox", 3);
 }
 
 namespace {
@@ -75,7 +76,7 @@ void puz2::upFun() {
   engine::Room* r = room();
   if (!r || !placed() || !r->flag("pan12")) return;
   callfun();
-  if (auto* sh = r->shell()) sh->interAdFun();
+  engine::requestAd(*r);
 }
 
 void puz2::callfun() {

@@ -2,8 +2,9 @@
 #include <array>
 #include <string>
 
-#include "levels/level3/clip_kit.h"
+#include "engine/object_clip.h"
 #include "levels/level3/clips/clips.h"
+#include "levels/level3/library.h"
 
 namespace levels::l3 {
 
@@ -22,13 +23,13 @@ constexpr std::array<BarrelSpec, 2> kBarrels{{{28, 29, "pv1", "pan1", "zoom32"},
 std::string thing(int n) { return "thing" + std::to_string(n); }
 
 // Open on `openFrame` (2 for the close-up, 1 for the twin): offers both items, marks it open.
-class OpenBarrel : public L3Clip {
+class OpenBarrel : public engine::ObjectClip {
  public:
   OpenBarrel(BarrelSpec s, int openFrame) : s_(s), open_(openFrame) {}
 
  protected:
-  void created() override {
-    L3Clip::created();
+  void frames() override {
+    stopEveryFrame();
     frame(open_, [this] {
       offer(thing(s_.first));
       offer(thing(s_.second));
@@ -42,13 +43,13 @@ class OpenBarrel : public L3Clip {
 };
 
 // The room view's copy: open on frame 2, without the pictures of the items taken.
-class BarrelCopy : public L3Clip {
+class BarrelCopy : public engine::ObjectClip {
  public:
   explicit BarrelCopy(BarrelSpec s) : s_(s) {}
 
  protected:
-  void created() override {
-    L3Clip::created();
+  void frames() override {
+    stopEveryFrame();
     frame(2, [this] {
       for (int n : {s_.first, s_.second})
         if (flag("th" + std::to_string(n))) stage::hide(find(thing(n)));
@@ -60,17 +61,17 @@ class BarrelCopy : public L3Clip {
 };
 
 // The lid: comes off in two steps, then the barrel's close-up shows again.
-class Lid : public L3Clip {
+class Lid : public engine::ObjectClip {
  public:
   explicit Lid(BarrelSpec s) : s_(s) {}
 
  protected:
-  void created() override {
-    L3Clip::created();
-    frame(2, [this] { later(400, 3); });
+  void frames() override {
+    stopEveryFrame();
+    frame(2, [this] { stepTo(400, 3); });
     frame(3, [this] {
       setFlag(s_.lidOff);
-      laterView(400, s_.closeUp);
+      stepToView(400, s_.closeUp);
     });
   }
 

@@ -1,6 +1,7 @@
 // The fish bowl of "zoom3", its copy on the room view and the bowl of "zoom4".
-#include "levels/level3/clip_kit.h"
+#include "engine/object_clip.h"
 #include "levels/level3/clips/clips.h"
+#include "levels/level3/library.h"
 
 namespace levels::l3 {
 
@@ -9,13 +10,13 @@ namespace {
 // The fish bowl: its cover opens on a click of zs1; spot 1 takes item 1, spot 2 item 2, which
 // drains the bowl and offers item 3. The room-view copy opens and takes the same items, but
 // steps through its frames only by the flags and only shows item 3.
-class FishBowl : public L3Clip {
+class FishBowl : public engine::ObjectClip {
  public:
   explicit FishBowl(bool copy) : copy_(copy) {}
 
  protected:
-  void created() override {
-    L3Clip::created();
+  void frames() override {
+    stopEveryFrame();
     frame(1, [this] { tapToFrame("zs1", 2, stage::Ev::Click); });
     frame(2, [this] {
       setFlag("open5");
@@ -36,9 +37,9 @@ class FishBowl : public L3Clip {
     frame(4, [this] {
       blocker(true);
       setFlag("open6");
-      later(400, 5);
+      stepTo(400, 5);
     });
-    for (int f = 5; f <= 7; ++f) frame(f, [this, f] { later(400, f + 1); });
+    for (int f = 5; f <= 7; ++f) frame(f, [this, f] { stepTo(400, f + 1); });
     frame(8, [this] {
       blocker(false);
       offer("thing3");
@@ -50,11 +51,11 @@ class FishBowl : public L3Clip {
 };
 
 // The bowl of "zoom4", a view nothing opens: it drains in three steps and offers item 3.
-class Bowl : public L3Clip {
+class Bowl : public engine::ObjectClip {
  protected:
-  void created() override {
-    L3Clip::created();
-    for (int f = 2; f <= 4; ++f) frame(f, [this, f] { later(400, f + 1); });
+  void frames() override {
+    stopEveryFrame();
+    for (int f = 2; f <= 4; ++f) frame(f, [this, f] { stepTo(400, f + 1); });
     frame(5, [this] {
       offer("thing3");
       setFlag("open2");

@@ -2,21 +2,22 @@
 // and the two-sided card.
 #include <array>
 
-#include "levels/level3/clip_kit.h"
+#include "engine/object_clip.h"
 #include "levels/level3/clips/clips.h"
+#include "levels/level3/library.h"
 
 namespace levels::l3 {
 
 namespace {
 
 // Frame 2 offers the key, item 24; the close-up's holder also brings the back button back.
-class KeyHolder : public L3Clip {
+class KeyHolder : public engine::ObjectClip {
  public:
   explicit KeyHolder(bool closeUp) : closeUp_(closeUp) {}
 
  protected:
-  void created() override {
-    L3Clip::created();
+  void frames() override {
+    stopEveryFrame();
     frame(2, [this] {
       offer("thing24");
       if (closeUp_) backButton(true);
@@ -29,10 +30,10 @@ class KeyHolder : public L3Clip {
 
 // The box: the key opens it on item 25 (frame 2, or 3 once taken); the inner lock's success
 // shows item 26 and the solved code on the display `puzzle` (frame 4).
-class Box : public L3Clip {
+class Box : public engine::ObjectClip {
  protected:
-  void created() override {
-    L3Clip::created();
+  void frames() override {
+    stopEveryFrame();
     frame(2, [this] {
       offer("thing25");
       if (flag("th25")) gotoAndStop(3);
@@ -43,17 +44,17 @@ class Box : public L3Clip {
       if (flag("open26")) {
         constexpr std::array<int, 4> code{6, 2, 1, 10};
         for (int k = 1; k <= 4; ++k)
-          toFrame(this, "puzzle.g" + std::to_string(k), code[static_cast<std::size_t>(k - 1)]);
+          sendTo("puzzle.g" + std::to_string(k), code[static_cast<std::size_t>(k - 1)]);
       }
     });
   }
 };
 
 // Two faces, turned by zs2 and back by zs3.
-class TwoSidedCard : public L3Clip {
+class TwoSidedCard : public engine::ObjectClip {
  protected:
-  void created() override {
-    L3Clip::created();
+  void frames() override {
+    stopEveryFrame();
     frame(1, [this] { tapToFrame("zs2", 2); });
     frame(2, [this] { tapToFrame("zs3", 1); });
   }

@@ -1,8 +1,9 @@
 // The puzzle paper of "zoom5", the key box of "zoom6", the six drawers and the red box.
 #include <array>
 
-#include "levels/level3/clip_kit.h"
+#include "engine/object_clip.h"
 #include "levels/level3/clips/clips.h"
+#include "levels/level3/library.h"
 
 namespace levels::l3 {
 
@@ -10,16 +11,16 @@ namespace {
 
 // Holds the lock of the paper; frame 2, once the lock is solved, offers item 4 and shows the
 // solved code on the display puzpaper2.
-class PuzzlePaper : public L3Clip {
+class PuzzlePaper : public engine::ObjectClip {
  protected:
-  void created() override {
-    L3Clip::created();
+  void frames() override {
+    stopEveryFrame();
     frame(2, [this] {
       offer("thing4");
       if (flag("open4")) {
         constexpr std::array<int, 6> code{3, 1, 5, 1, 2, 3};
         for (int k = 1; k <= 6; ++k)
-          toFrame(this, "puzpaper2.g" + std::to_string(k), code[static_cast<std::size_t>(k - 1)]);
+          sendTo("puzpaper2.g" + std::to_string(k), code[static_cast<std::size_t>(k - 1)]);
       }
       iconFrame(10, 24);
     });
@@ -27,12 +28,12 @@ class PuzzlePaper : public L3Clip {
 };
 
 // The key box: item 4 opens it in two steps, then it offers the key, item 5.
-class KeyBox : public L3Clip {
+class KeyBox : public engine::ObjectClip {
  protected:
-  void created() override {
-    L3Clip::created();
-    frame(2, [this] { later(400, 3); });
-    frame(3, [this] { later(400, 4); });
+  void frames() override {
+    stopEveryFrame();
+    frame(2, [this] { stepTo(400, 3); });
+    frame(3, [this] { stepTo(400, 4); });
     frame(4, [this] { offer("thing5"); });
   }
 };
@@ -44,16 +45,16 @@ struct DrawerSpec {
   stage::Ms first, second;
 };
 
-class Drawer : public L3Clip {
+class Drawer : public engine::ObjectClip {
  public:
   explicit Drawer(DrawerSpec s) : s_(s) {}
 
  protected:
-  void created() override {
-    L3Clip::created();
+  void frames() override {
+    stopEveryFrame();
     frame(2, [this] {
       blocker(true);
-      later(s_.first, 3);
+      stepTo(s_.first, 3);
     });
     frame(3, [this] {
       step(s_.second, [](engine::RoomClip& c) {
@@ -77,13 +78,13 @@ constexpr std::array<DrawerSpec, 6> kDrawers{{{"_55_391", 6, 600, 600},
                                               {"_6_394", 10, 400, 600}}};
 
 // The red box of "zoom20": its button shows the lock's view; open, it offers items 19 and 20.
-class RedBox : public L3Clip {
+class RedBox : public engine::ObjectClip {
  protected:
-  void created() override {
-    L3Clip::created();
+  void frames() override {
+    stopEveryFrame();
     frame(1, [this] { tapToView("za2", "zoom21"); });
     frame(2, [this] {
-      if (flag("open10")) toFrame(this, "zz1", 2);
+      if (flag("open10")) sendTo("zz1", 2);
       offer("thing19");
       offer("thing20");
     });

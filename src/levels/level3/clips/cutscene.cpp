@@ -1,35 +1,36 @@
 // The scene of items 19 to 21 across three views: the switch of "zoom22", the scene on the room
 // view, and the box of "zoom23" that offers item 21.
-#include "levels/level3/clip_kit.h"
+#include "engine/object_clip.h"
 #include "levels/level3/clips/clips.h"
+#include "levels/level3/library.h"
 
 namespace levels::l3 {
 
 namespace {
 
 // "zoom22": item 19 or 20 on spot 13 (frame 2) arms zb2, whose tap cues the scene on the room view.
-class SceneStart : public L3Clip {
+class SceneStart : public engine::ObjectClip {
  protected:
-  void created() override {
-    L3Clip::created();
+  void frames() override {
+    stopEveryFrame();
     frame(2, [this] { tapToFrame("zb2", 3); });
     frame(3, [this] {
       blocker(true);
       setFlag("open11");
-      laterView(400, "bg1");
+      stepToView(400, "bg1");
     });
   }
 };
 
 // The room view: frames 4 to 7 play the scene and then show "zoom23"; frame 11 is its end state.
-class SceneRoom : public L3Clip {
+class SceneRoom : public engine::ObjectClip {
  protected:
-  void created() override {
-    L3Clip::created();
-    for (int f = 4; f <= 6; ++f) frame(f, [this, f] { later(400, f + 1); });
+  void frames() override {
+    stopEveryFrame();
+    for (int f = 4; f <= 6; ++f) frame(f, [this, f] { stepTo(400, f + 1); });
     frame(7, [this] {
       setFlag("open12");
-      laterView(400, "zoom23");
+      stepToView(400, "zoom23");
     });
     frame(11, [this] {
       if (flag("th21")) stage::hide(find("thing21"));
@@ -38,11 +39,11 @@ class SceneRoom : public L3Clip {
 };
 
 // "zoom23": the scene ends on frame 3; a tap on zb3 opens the box, which offers item 21.
-class SceneEnd : public L3Clip {
+class SceneEnd : public engine::ObjectClip {
  protected:
-  void created() override {
-    L3Clip::created();
-    frame(2, [this] { later(400, 3); });
+  void frames() override {
+    stopEveryFrame();
+    frame(2, [this] { stepTo(400, 3); });
     frame(3, [this] {
       blocker(false);
       setFlag("ta2");
@@ -50,11 +51,11 @@ class SceneEnd : public L3Clip {
     });
     frame(4, [this] {
       blocker(true);
-      later(400, 5);
+      stepTo(400, 5);
     });
     frame(5, [this] {
       setFlag("open15");
-      later(400, 6);
+      stepTo(400, 6);
     });
     frame(6, [this] {
       blocker(false);

@@ -1,6 +1,7 @@
 // The jar of "zoom38" and its room-view twin, the fire of "zoom39" and item 32 on "zoom40".
-#include "levels/level3/clip_kit.h"
+#include "engine/object_clip.h"
 #include "levels/level3/clips/clips.h"
+#include "levels/level3/library.h"
 
 namespace levels::l3 {
 
@@ -9,20 +10,20 @@ namespace {
 // Items 30, 29 and 28 go in on spots 18, 19, 20 in that order; the third cues the fire. Burnt
 // out (frame 12), its button ze2 shows "zoom40" - except on the room view once the exit switch
 // has been thrown.
-class Jar : public L3Clip {
+class Jar : public engine::ObjectClip {
  public:
   explicit Jar(bool roomView) : roomView_(roomView) {}
 
  protected:
-  void created() override {
-    L3Clip::created();
-    frame(2, [this] { later(400, 3); });
+  void frames() override {
+    stopEveryFrame();
+    frame(2, [this] { stepTo(400, 3); });
     frame(3, [this] { spot("hitstobj19"); });
     frame(4, [this] { spot("hitstobj20"); });
     frame(5, [this] {
       blocker(true);
       setFlag("pv3");
-      laterView(400, "zoom39");
+      stepToView(400, "zoom39");
     });
     frame(12, [this] {
       blocker(false);
@@ -40,22 +41,22 @@ class Jar : public L3Clip {
 };
 
 // Burns in six steps, marks the fire burnt and shows the jar again.
-class Fire : public L3Clip {
+class Fire : public engine::ObjectClip {
  protected:
-  void created() override {
-    L3Clip::created();
-    for (int f = 2; f <= 6; ++f) frame(f, [this, f] { later(400, f + 1); });
+  void frames() override {
+    stopEveryFrame();
+    for (int f = 2; f <= 6; ++f) frame(f, [this, f] { stepTo(400, f + 1); });
     frame(7, [this] {
       setFlag("pv4");
-      laterView(400, "zoom38");
+      stepToView(400, "zoom38");
     });
   }
 };
 
-class Item32 : public L3Clip {
+class Item32 : public engine::ObjectClip {
  protected:
-  void created() override {
-    L3Clip::created();
+  void frames() override {
+    stopEveryFrame();
     frame(1, [this] { offer("thing32"); });
   }
 };

@@ -1,6 +1,8 @@
 // The lamp of "zoom19" with its six bulbs, and its copy on the room view.
-#include "levels/level3/clip_kit.h"
+#include "engine/object_clip.h"
+#include "levels/level3/bulbs.h"
 #include "levels/level3/clips/clips.h"
+#include "levels/level3/library.h"
 
 namespace levels::l3 {
 
@@ -14,13 +16,13 @@ bool allBulbs(const engine::Room& r) {
 
 // Item 18 fits the socket (frame 2); frame 4 takes the bulbs of item 12 at spot 12; the sixth
 // bulb lights the lamp (frame 5) and frame 6 completes the light, the red box lock's gate.
-class Lamp : public L3Clip {
+class Lamp : public engine::ObjectClip {
  protected:
-  void created() override {
-    L3Clip::created();
+  void frames() override {
+    stopEveryFrame();
     frame(2, [this] {
       blocker(true);
-      later(400, 4);
+      stepTo(400, 4);
     });
     frame(4, [this] {
       blocker(false);
@@ -28,21 +30,21 @@ class Lamp : public L3Clip {
       auto* r = room();
       if (!r) return;
       showBulbs(this, *r);
-      if (allBulbs(*r)) later(400, 6);
+      if (allBulbs(*r)) stepTo(400, 6);
     });
     frame(5, [this] {
       setFlag("open9");
-      later(400, 6);
+      stepTo(400, 6);
     });
     frame(6, [this] { setFlag("vt2"); });
   }
 };
 
 // The room view's copy shows the bulbs lit so far on its frame 3; nothing else.
-class LampCopy : public L3Clip {
+class LampCopy : public engine::ObjectClip {
  protected:
-  void created() override {
-    L3Clip::created();
+  void frames() override {
+    stopEveryFrame();
     frame(3, [this] {
       if (auto* r = room()) showBulbs(this, *r);
     });

@@ -1,18 +1,19 @@
 // The mirror of "zoom9": item 32 sets it up, ab and ac turn it to item 34, item 33 to item 35.
-#include "levels/level3/clip_kit.h"
+#include "engine/object_clip.h"
 #include "levels/level3/clips/clips.h"
+#include "levels/level3/library.h"
 
 namespace levels::l3 {
 
 namespace {
 
-class Mirror : public L3Clip {
+class Mirror : public engine::ObjectClip {
  protected:
-  void created() override {
-    L3Clip::created();
+  void frames() override {
+    stopEveryFrame();
     frame(2, [this] {
       setFlag("ta6");
-      later(400, 3);
+      stepTo(400, 3);
     });
     frame(3, [this] {
       setFlag("ta1");
@@ -30,9 +31,9 @@ class Mirror : public L3Clip {
     });
     frame(7, [this] {
       blocker(true);
-      later(400, 8);
+      stepTo(400, 8);
     });
-    for (int f = 8; f <= 10; ++f) frame(f, [this, f] { later(400, f + 1); });
+    for (int f = 8; f <= 10; ++f) frame(f, [this, f] { stepTo(400, f + 1); });
     frame(11, [this] {
       blocker(false);
       offer("mirror2.thing35");

@@ -2,18 +2,19 @@
 // 25 and 35. Panels live as long as the room, so their contents keep their frames.
 #include <array>
 
-#include "levels/level3/clip_kit.h"
+#include "engine/object_clip.h"
 #include "levels/level3/clips/clips.h"
+#include "levels/level3/library.h"
 
 namespace levels::l3 {
 
 namespace {
 
 // panel2: five sockets take the parts (the use rules fade them in); frame 2 offers item 18.
-class Assembly : public L3Clip {
+class Assembly : public engine::ObjectClip {
  protected:
-  void created() override {
-    L3Clip::created();
+  void frames() override {
+    stopEveryFrame();
     frame(1, [this] {
       for (const char* s : {"hitstobj10", "hitstobj25", "hitstobj26", "hitstobj27", "hitstobj28"})
         spot(s);
@@ -34,13 +35,13 @@ struct TurnSpec {
   const char* pickup;  // "" none
 };
 
-class TurnCard : public L3Clip {
+class TurnCard : public engine::ObjectClip {
  public:
   explicit TurnCard(TurnSpec s) : s_(s) {}
 
  protected:
-  void created() override {
-    L3Clip::created();
+  void frames() override {
+    stopEveryFrame();
     frame(1, [this] { tapToFrame(s_.tap, 2, s_.ev); });
     frame(2, [this] {
       iconFrame(s_.item, 2);
@@ -57,14 +58,14 @@ constexpr std::array<TurnSpec, 3> kCards{{{"fgj_666", "za1", stage::Ev::Click, 3
                                           {"cluecopy3_678", "zd5", stage::Ev::PointerDown, 25, ""}}};
 
 // panel3's content: a tap on zc5 unfolds item 21 in two steps and offers item 22.
-class Unfold : public L3Clip {
+class Unfold : public engine::ObjectClip {
  protected:
-  void created() override {
-    L3Clip::created();
+  void frames() override {
+    stopEveryFrame();
     frame(1, [this] { tapToFrame("zc5", 2); });
     frame(2, [this] {
       iconFrame(21, 2);
-      later(400, 3);
+      stepTo(400, 3);
     });
     frame(3, [this] {
       iconFrame(21, 3);
@@ -74,10 +75,10 @@ class Unfold : public L3Clip {
 };
 
 // panel7's content stobj35: item 34 on spot 23 opens it; it offers item 36.
-class MirrorPiece : public L3Clip {
+class MirrorPiece : public engine::ObjectClip {
  protected:
-  void created() override {
-    L3Clip::created();
+  void frames() override {
+    stopEveryFrame();
     frame(1, [this] {
       spot("hitstobj23");
       if (flag("use23")) gotoAndStop(2);

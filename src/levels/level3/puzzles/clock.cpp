@@ -3,7 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "levels/level3/clip_kit.h"
+#include "engine/object_clip.h"
+#include "levels/level3/library.h"
 #include "levels/level3/puzzles/puzzles.h"
 #include "stage/runtime.h"
 
@@ -45,10 +46,10 @@ namespace {
 
 constexpr char kMoveTag = 0, kUpTag = 0;
 
-class Clock : public L3Clip {
+class Clock : public engine::ObjectClip {
  protected:
-  void created() override {
-    L3Clip::created();
+  void frames() override {
+    stopEveryFrame();
     onTap("a1", [this] { grab(); });
   }
 
@@ -94,7 +95,7 @@ class Clock : public L3Clip {
     r->setFlag("open40");
     r->freefun(7);
     r->showView("zoom46");
-    requestAd(*r);
+    engine::requestAd(*r);
   }
 };
 

@@ -3,7 +3,8 @@
 #include <array>
 
 #include "engine/dial_lock.h"
-#include "levels/level3/clip_kit.h"
+#include "engine/object_clip.h"
+#include "levels/level3/library.h"
 #include "levels/level3/puzzles/puzzles.h"
 
 namespace levels::l3 {
@@ -58,7 +59,7 @@ class CodeWheels : public engine::DialLock {
   void effect(engine::Room& r) override {
     r.setFlag(m_.result);
     if (m_.release) r.freefun(m_.release);
-    if (*m_.hostClip) toFrame(&r, m_.hostClip, 2);
+    if (*m_.hostClip) engine::sendTo(&r, m_.hostClip, 2);
     if (*m_.view) r.showView(m_.view);
   }
 

@@ -1,6 +1,7 @@
 // The difference picture of "zoom26": ten spots, each found by a tap (opacity 1); the tenth
 // sets open25 and shows "zoom25", where the key waits.
-#include "levels/level3/clip_kit.h"
+#include "engine/object_clip.h"
+#include "levels/level3/library.h"
 #include "levels/level3/puzzles/puzzles.h"
 
 namespace levels::l3 {
@@ -9,10 +10,10 @@ namespace {
 
 constexpr int kSpots = 10;
 
-class Difference : public L3Clip {
+class Difference : public engine::ObjectClip {
  protected:
-  void created() override {
-    L3Clip::created();
+  void frames() override {
+    stopEveryFrame();
     // The spots take presses without a hand cursor, which would give the differences away.
     frame(1, [this] {
       for (int k = 1; k <= kSpots; ++k)
@@ -28,7 +29,7 @@ class Difference : public L3Clip {
       if (!s || s->alpha() != 1) return;
     }
     setFlag("open25");
-    view("zoom25");
+    showView("zoom25");
   }
 };
 

@@ -1,6 +1,7 @@
 // The ball maze of item 26's panel: four arrows step the ball over 54 cells; the cells under
 // the ball are marked visited, and the path from the top row to the bottom right gives item 27.
-#include "levels/level3/clip_kit.h"
+#include "engine/object_clip.h"
+#include "levels/level3/library.h"
 #include "levels/level3/puzzles/puzzles.h"
 
 namespace levels::l3 {
@@ -39,10 +40,10 @@ namespace {
 
 constexpr int kCells = maze::kCols * maze::kRows;
 
-class Maze : public L3Clip {
+class Maze : public engine::ObjectClip {
  protected:
-  void created() override {
-    L3Clip::created();
+  void frames() override {
+    stopEveryFrame();
     frame(3, [this] {
       iconFrame(26, 2);
       offer("thing27");
@@ -71,8 +72,8 @@ class Maze : public L3Clip {
       step(300, [](engine::RoomClip& c) {
         auto* r = c.room();
         if (!r) return;
-        requestAd(*r);
-        toFrame(r, "panel6.puzzle", 3);
+        engine::requestAd(*r);
+        engine::sendTo(r, "panel6.puzzle", 3);
       });
     ad();
   }
