@@ -106,8 +106,7 @@ void wellcopy_334::frames() {
 
 void barrel_335::frames() {
   // 2 to 4: the reaction to a tap with nothing selected; it records nothing.
-  frame(2, [this] { stepTo(400, 3); });
-  frame(3, [this] { stepTo(400, 4); });
+  steps(2, 3, 400);
   blockedRun(5, 10, 400);
   frame(6, [this] {
     setFlag("open16");

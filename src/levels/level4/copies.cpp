@@ -75,8 +75,7 @@ void coinbox_319::frames() {
 
 // Every coin replays the slot's 600 ms, with no blocker; the coin flags record the coins.
 void fdhhj_98::frames() {
-  frame(2, [this] { stepTo(300, 3); });
-  frame(3, [this] { stepTo(300, 4); });
+  steps(2, 3, 300);
 }
 
 void gtyu_338::frames() {
@@ -117,8 +116,7 @@ void shipsteercopy2_156::frames() {
 void shipsteercopy2_156::mvfun() { showView("zoom31"); }
 
 void ghjjjkh_359::frames() {
-  frame(2, [this] { stepTo(400, 3); });
-  frame(3, [this] { stepTo(400, 4); });
+  steps(2, 3, 400);
   frame(4, [this] {
     setFlag("pan2");
     stepToView(400, "bg1");

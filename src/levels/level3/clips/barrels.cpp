@@ -51,8 +51,7 @@ class BarrelCopy : public engine::ObjectClip {
   void frames() override {
     stopEveryFrame();
     frame(2, [this] {
-      for (int n : {s_.first, s_.second})
-        if (flag("th" + std::to_string(n))) stage::hide(find(thing(n)));
+      for (int n : {s_.first, s_.second}) hideIfTaken(thing(n));
     });
   }
 

@@ -29,9 +29,7 @@ class FishBowl : public engine::ObjectClip {
     });
     if (copy_) {
       frame(4, [this] { setFlag("open6"); });
-      frame(8, [this] {
-        if (flag("th3")) stage::hide(find("thing3"));
-      });
+      frame(8, [this] { hideIfTaken("thing3"); });
       return;
     }
     frame(4, [this] {
@@ -39,7 +37,7 @@ class FishBowl : public engine::ObjectClip {
       setFlag("open6");
       stepTo(400, 5);
     });
-    for (int f = 5; f <= 7; ++f) frame(f, [this, f] { stepTo(400, f + 1); });
+    steps(5, 7, 400);
     frame(8, [this] {
       blocker(false);
       offer("thing3");
@@ -55,7 +53,7 @@ class Bowl : public engine::ObjectClip {
  protected:
   void frames() override {
     stopEveryFrame();
-    for (int f = 2; f <= 4; ++f) frame(f, [this, f] { stepTo(400, f + 1); });
+    steps(2, 4, 400);
     frame(5, [this] {
       offer("thing3");
       setFlag("open2");

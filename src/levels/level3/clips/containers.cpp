@@ -32,8 +32,7 @@ class KeyBox : public engine::ObjectClip {
  protected:
   void frames() override {
     stopEveryFrame();
-    frame(2, [this] { stepTo(400, 3); });
-    frame(3, [this] { stepTo(400, 4); });
+    steps(2, 3, 400);
     frame(4, [this] { offer("thing5"); });
   }
 };

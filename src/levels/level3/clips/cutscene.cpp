@@ -27,14 +27,12 @@ class SceneRoom : public engine::ObjectClip {
  protected:
   void frames() override {
     stopEveryFrame();
-    for (int f = 4; f <= 6; ++f) frame(f, [this, f] { stepTo(400, f + 1); });
+    steps(4, 6, 400);
     frame(7, [this] {
       setFlag("open12");
       stepToView(400, "zoom23");
     });
-    frame(11, [this] {
-      if (flag("th21")) stage::hide(find("thing21"));
-    });
+    frame(11, [this] { hideIfTaken("thing21"); });
   }
 };
 

@@ -28,7 +28,7 @@ class Jar : public engine::ObjectClip {
     frame(12, [this] {
       blocker(false);
       tapToView("ze2", "zoom40");
-      if (flag("th32")) stage::hide(find("thing32"));
+      hideIfTaken("thing32");
       if (roomView_ && flag("cs")) {
         dropTap("ze2");
         stage::hide(find("ze2"));
@@ -45,7 +45,7 @@ class Fire : public engine::ObjectClip {
  protected:
   void frames() override {
     stopEveryFrame();
-    for (int f = 2; f <= 6; ++f) frame(f, [this, f] { stepTo(400, f + 1); });
+    steps(2, 6, 400);
     frame(7, [this] {
       setFlag("pv4");
       stepToView(400, "zoom38");

@@ -29,11 +29,7 @@ class Mirror : public engine::ObjectClip {
       spot("hitstobj22");
       if (flag("use22")) gotoAndStop(11);
     });
-    frame(7, [this] {
-      blocker(true);
-      stepTo(400, 8);
-    });
-    for (int f = 8; f <= 10; ++f) frame(f, [this, f] { stepTo(400, f + 1); });
+    blockedRun(7, 11, 400);
     frame(11, [this] {
       blocker(false);
       offer("mirror2.thing35");

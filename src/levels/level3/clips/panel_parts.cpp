@@ -79,10 +79,7 @@ class MirrorPiece : public engine::ObjectClip {
  protected:
   void frames() override {
     stopEveryFrame();
-    frame(1, [this] {
-      spot("hitstobj23");
-      if (flag("use23")) gotoAndStop(2);
-    });
+    spotFrame("hitstobj23", "use23");
     frame(2, [this] {
       iconFrame(35, 2);
       offer("thing36");
