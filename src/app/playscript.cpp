@@ -93,14 +93,30 @@ bool inside(const DisplayObject* hit, const DisplayObject* target) {
   return false;
 }
 
-// The parts of `o` a finger can see: stage boxes of visible fills and text, clipped to the stage.
-void visibleBoxes(const DisplayObject& o, const stage::Matrix& parentM, std::vector<Rect>& out) {
+// The parts of `o` a finger can see: each visible fill, text box and line, as its stage box and
+// a stage point that lies on it (a box's centre under rotation or scale, a line's middle).
+struct Area {
+  Rect box;
+  Point on;
+};
+void visibleAreas(const DisplayObject& o, const stage::Matrix& parentM, std::vector<Area>& out) {
   if (!o.visible()) return;
   stage::Matrix m = parentM * o.localMatrix();
-  for (auto& f : o.fills()) out.push_back(m.apply(f.box()));
-  if (auto* t = dynamic_cast<const stage::TextField*>(&o)) out.push_back(m.apply(t->box));
+  auto add = [&](const Rect& local) { out.push_back({m.apply(local), m.apply(local.centre())}); };
+  for (auto& f : o.fills()) add(f.box());
+  if (auto* t = dynamic_cast<const stage::TextField*>(&o)) add(t->box);
+  if (auto* c = dynamic_cast<const Clip*>(&o))
+    for (auto& s : c->graphics().segments()) {
+      Point mid{(s.a.x + s.b.x) / 2, (s.a.y + s.b.y) / 2};
+      out.push_back({m.apply(c->graphics().box()), m.apply(mid)});
+    }
   if (auto* c = dynamic_cast<const Container*>(&o))
-    for (auto& k : c->children()) visibleBoxes(*k, m, out);
+    for (auto& k : c->children()) visibleAreas(*k, m, out);
+}
+
+bool onStageArea(Point p) {
+  auto& st = rt().stage();
+  return p.x >= 0 && p.y >= 0 && p.x < st.stageWidth && p.y < st.stageHeight;
 }
 
 Rect clipToStage(Rect r) {
@@ -211,6 +227,7 @@ std::optional<PlayScript> PlayScript::parse(std::string_view text, const std::st
     auto nl = text.find('\n', pos);
     std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
     pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // CRLF line ends
     ++lineNo;
     std::vector<std::string> tok;
     std::string why;
@@ -303,9 +320,8 @@ class Runner {
     if (c.verb == "wait") {
       sched.runFor(static_cast<stage::Ms>(*number(a[0])));
     } else if (c.verb == "frames") {
-      stage::Ms p = std::max<stage::Ms>(1, sched.framePeriod());
-      stage::Ms target = (sched.now() / p + static_cast<stage::Ms>(*number(a[0]))) * p;
-      sched.runUntil(target);
+      auto n = static_cast<stage::Ms>(*number(a[0]));
+      if (n > 0) sched.runUntil(sched.nextTickAt() + (n - 1) * std::max<stage::Ms>(1, sched.framePeriod()));
     } else if (c.verb == "tap" || c.verb == "press") {
       Point at;
       if (auto f = aim(a[0], at)) return f;
@@ -392,19 +408,22 @@ class Runner {
     DisplayObject* o = resolvePath(path, why);
     if (!o) return Failure{Outcome::Broken, why};
     if (!shownOnStage(*o)) return Failure{Outcome::Failed, path + " is not shown"};
-    std::vector<Rect> boxes;
+    std::vector<Area> areas;
     stage::Matrix parentM = o->parent() ? o->parent()->globalMatrix() : stage::Matrix{};
-    visibleBoxes(*o, parentM, boxes);
+    visibleAreas(*o, parentM, areas);
+    // First the middle of all it shows, then a point on each part, then each part's box.
     Rect all{};
-    for (auto& b : boxes) all = all.united(b);
-    std::vector<Rect> tries{clipToStage(all)};
-    for (auto& b : boxes) tries.push_back(clipToStage(b));
+    for (auto& ar : areas) all = all.united(ar.box);
+    std::vector<Point> tries;
+    if (Rect r = clipToStage(all); !r.empty()) tries.push_back(r.centre());
+    for (auto& ar : areas) {
+      if (onStageArea(ar.on)) tries.push_back(ar.on);
+      if (Rect r = clipToStage(ar.box); !r.empty()) tries.push_back(r.centre());
+    }
     DisplayObject* first = nullptr;
     bool any = false;
-    for (auto& r : tries) {
-      if (r.empty()) continue;
+    for (auto& p : tries) {
       any = true;
-      Point p = r.centre();
       DisplayObject* leaf = nullptr;
       DisplayObject* hit = rt().input().hitAt(p, &leaf);
       // Reached: the target lies in PATH, or PATH's own art was hit and an ancestor takes it.
@@ -424,12 +443,11 @@ class Runner {
     Point from = rt().input().pointer();
     double dist = std::hypot(to.x - from.x, to.y - from.y);
     int steps = std::max(1, static_cast<int>(std::ceil(dist / 20.0)));
-    stage::Ms p = std::max<stage::Ms>(1, sched.framePeriod());
     for (int i = 1; i <= steps; ++i) {
       double t = double(i) / steps;
       rt().input().pointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
       sched.flush();
-      sched.runUntil((sched.now() / p + 1) * p);
+      sched.runUntil(sched.nextTickAt());
     }
   }
 };

@@ -79,6 +79,7 @@ void Clip::go(int frame, bool play) {
   if (frame == current_) return;
   int old = current_;
   current_ = frame;
+  unsigned mine = ++goes_;
   pendingFirst_ = false;  // its first frame was left before it was ever shown
   if (tracing()) traceLine("frame " + (name().empty() ? symbolName() : name()) + " " +
                            std::to_string(old) + " -> " + std::to_string(frame));
@@ -122,6 +123,9 @@ void Clip::go(int frame, bool play) {
       rt().playSound(s->second);
     for (auto& o : fresh)
       if (o->parent() == this) runPending(*o);
+    // A child's first script (or an added-to-stage handler) moved this clip on: the frame it
+    // now shows has had its script; this one's is no longer shown.
+    if (goes_ != mine) return;
   }
   runScript(frame);
 }

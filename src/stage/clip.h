@@ -67,6 +67,7 @@ class Clip : public Container {
   int current_ = 1;
   bool playing_ = true;
   bool pendingFirst_ = false;
+  unsigned goes_ = 0;  // frame changes so far: a nested jump supersedes the outer one's script
   std::map<int, std::function<void()>> scripts_;
   std::set<int> removedPlacements_;
   Graphics gfx_;

@@ -55,17 +55,18 @@ bool EventTarget::hasAny(Ev ev) const {
                      [&](const Listener& l) { return l.ev == ev && !(l.weak && l.life.expired()); });
 }
 
-void EventTarget::fire(Event& e) {
+EventTarget::Snapshot EventTarget::listenersFor(Ev ev) {
   std::erase_if(listeners_, [](const Listener& l) { return l.weak && l.life.expired(); });
-  struct Call {
-    std::shared_ptr<std::function<void(Event&)>> fn;
-    std::weak_ptr<const void> life;
-    bool weak;
-  };
-  std::vector<Call> calls;
+  Snapshot s;
   for (auto& l : listeners_)
-    if (l.ev == e.type) calls.push_back({l.fn, l.life, l.weak});
-  for (auto& c : calls) {
+    if (l.ev == ev) s.calls_.push_back({l.fn, l.life, l.weak});
+  return s;
+}
+
+void EventTarget::fire(Event& e) { listenersFor(e.type).run(e); }
+
+void EventTarget::Snapshot::run(Event& e) const {
+  for (auto& c : calls_) {
     std::shared_ptr<const void> hold;
     if (c.weak) {
       hold = c.life.lock();

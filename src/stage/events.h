@@ -80,6 +80,23 @@ class EventTarget {
   // inside a catch-all: a failing handler ends only itself.
   void fire(Event& e);
 
+  // The listeners for one event type as they stand now, to be run later (a dispatch takes every
+  // object's list on its path before the first listener runs).
+  class Snapshot {
+   public:
+    void run(Event& e) const;
+
+   private:
+    friend class EventTarget;
+    struct Call {
+      std::shared_ptr<std::function<void(Event&)>> fn;
+      std::weak_ptr<const void> life;
+      bool weak;
+    };
+    std::vector<Call> calls_;
+  };
+  Snapshot listenersFor(Ev ev);
+
  private:
   struct Listener {
     Ev ev;

@@ -44,6 +44,7 @@ class HitWalk {
         if (auto* t = walk(**it, m, p, leaf)) return t;
     }
     if (o.kind() == Kind::Stage) return nullptr;
+    if (m.a * m.d - m.b * m.c == 0) return nullptr;  // scaled to nothing: no area to hit
     Point local = m.inverse().apply(p);
     if (o.hitsOwn(local)) {
       if (auto* t = targetFor(o)) {
@@ -71,9 +72,11 @@ Event Input::dispatch(Ev type, DisplayObject* target, Point p) {
   for (DisplayObject* o = target; o; o = o->parent()) path.push_back(o->shared_from_this());
   if (tracing() && type != Ev::PointerMove)
     traceLine(std::string(evName(type)) + " " + (target->name().empty() ? target->symbolName() : target->name()));
-  for (auto& o : path) {
-    e.currentTarget = o.get();
-    o->fire(e);
+  std::vector<EventTarget::Snapshot> lists;
+  for (auto& o : path) lists.push_back(o->listenersFor(type));
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    e.currentTarget = path[i].get();
+    lists[i].run(e);
     if (e.stopped) break;
   }
   return e;

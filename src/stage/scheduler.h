@@ -25,6 +25,7 @@ class Scheduler {
   // Frame ticks every `period` ms from `origin`; `onTick` runs at each.
   void setTicker(Ms period, std::function<void()> onTick);
   Ms framePeriod() const { return tickPeriod_; }
+  Ms nextTickAt() const { return nextTick_; }  // when the next frame tick is due
 
   // Called before every callback with the time it runs at (tween sampling).
   std::function<void(Ms)> beforeEach;

@@ -68,17 +68,21 @@ TEST_F(EventsTest, BlockersHiddenObjectsAndAlphaZero) {
     bool rightShown;
     double rightAlpha;
     int downs;
+    double rightScaleX = 1;
   } cases[] = {
       {"a shown blocker takes every tap", true, true, 1, 0},
       {"a hidden blocker takes none", false, true, 1, 1},
       {"alpha 0 still takes taps", false, true, 0, 1},
       {"a hidden object takes nothing", false, false, 1, 0},
+      {"a mirrored object keeps its area", false, true, 1, 1, -1},
   };
   for (auto& c : cases) {
     right->downs = 0;
     root->child("blocker")->setVisible(c.blockerShown);
     right->setVisible(c.rightShown);
     right->setAlpha(c.rightAlpha);
+    right->setScaleX(c.rightScaleX);
+    right->setX(c.rightScaleX < 0 ? 290 : 250);  // mirrored about its left edge: same place
     w.down({260, 60});
     EXPECT_EQ(right->downs, c.downs) << c.what;
     w.up({260, 60});
@@ -87,6 +91,10 @@ TEST_F(EventsTest, BlockersHiddenObjectsAndAlphaZero) {
 
 TEST_F(EventsTest, ShapesTargetTheirClipAndMouseFlagsRedirectOrPassThrough) {
   EXPECT_EQ(w.rt.input().hitAt({60, 160}), panel);  // a shape takes no events itself
+  btn->setScaleY(0);  // scaled to nothing: no area anywhere, not even at its local coordinates
+  EXPECT_EQ(w.rt.input().hitAt({20, 20}), &w.rt.stage());
+  EXPECT_EQ(w.rt.input().hitAt({60, 50}), &w.rt.stage());
+  btn->setScaleY(1);
   panel->mouseChildren = false;
   EXPECT_EQ(w.rt.input().hitAt({60, 60}), panel);
   panel->mouseChildren = true;
@@ -136,6 +144,24 @@ TEST_F(EventsTest, AHandlerThatRemovesThePathDoesNotStopTheDispatch) {
   btn->on(Ev::PointerDown, {btn, &kKey}, {}, [&](Event&) { root->removeChild(*root->child("panel")); });
   panel->on<&Tappable::onDown>(Ev::PointerDown, *panel);
   w.down({60, 60});
+  EXPECT_EQ(panel->downs, 1);
+}
+
+TEST_F(EventsTest, ListenersWiredDuringADispatchHearOnlyLaterEvents) {
+  // A tap that opens something and wires a stage-wide "press closes it" must not close it at
+  // once: every list on the path is taken before the first listener runs.
+  static constexpr char kOpen = 0, kClose = 0;
+  int closes = 0;
+  btn->on(Ev::PointerDown, {btn, &kOpen}, {}, [&](Event&) {
+    w.rt.stage().on(Ev::PointerDown, {btn, &kClose}, {}, [&](Event&) { ++closes; });
+    panel->on<&Tappable::onDown>(Ev::PointerDown, *panel);
+  });
+  w.down({60, 60});
+  EXPECT_EQ(closes, 0);
+  EXPECT_EQ(panel->downs, 0);
+  w.up({60, 60});
+  w.down({60, 60});
+  EXPECT_EQ(closes, 1);
   EXPECT_EQ(panel->downs, 1);
 }
 

@@ -28,6 +28,22 @@ class Jumper : public Logged {
   }
 };
 
+// A child whose first script acts on its parent at once: "kick" sends it to frame 3, "cut"
+// removes its sibling "victim" (placed above it, so its first script would come next).
+class Meddler : public Logged {
+ protected:
+  void created() override {
+    Logged::created();
+    script(1, [this] {
+      log().push_back(name() + "@1");
+      auto* host = dynamic_cast<Clip*>(parent());
+      if (!host) return;
+      if (name() == "kick") host->gotoAndStop(3);
+      if (auto* v = host->child("victim"); v && name() == "cut") host->removeChild(*v);
+    });
+  }
+};
+
 const char* kArt = R"({
   "symbols": {
     "room": { "frames": 5, "labels": { "bg1": 1, "zoom1": 2, "zoom2": 3, "end": 5 },
@@ -39,6 +55,11 @@ const char* kArt = R"({
       ] },
     "part": { "frames": 3, "rect": [0, 0, 10, 10] },
     "jumper": { "frames": 4 },
+    "host": { "frames": 3, "children": [
+      { "symbol": "meddler", "name": "cut", "span": [2, 2] },
+      { "symbol": "part", "name": "victim", "span": [2, 2] },
+      { "symbol": "meddler", "name": "kick", "span": [2, 2] } ] },
+    "meddler": { "frames": 2 },
     "player": { "frames": 3 },
     "stopper": { "frames": 3, "stops": [2] },
     "keyed": { "frames": 3, "children": [
@@ -53,6 +74,8 @@ struct TimelineTest : ::testing::Test {
     w.rt.classes().add<Logged>("room");
     w.rt.classes().add<Logged>("part");
     w.rt.classes().add<Jumper>("jumper");
+    w.rt.classes().add<Logged>("host");
+    w.rt.classes().add<Meddler>("meddler");
   }
 };
 
@@ -139,6 +162,20 @@ TEST_F(TimelineTest, AJumpInsideAScriptRunsSynchronouslyThenTheScriptGoesOn) {
   std::vector<std::string> want = {"j@2", "j@4", "after jump"};
   EXPECT_EQ(log(), want);
   EXPECT_EQ(j->currentFrame(), 4);
+}
+
+TEST_F(TimelineTest, FirstScriptsThatRemoveASiblingOrJumpTheParentAreHonoured) {
+  auto host = w.make("host");
+  host->setName("host");
+  log().clear();
+  host->gotoAndStop(2);
+  // The removed sibling's first script never runs; the jump shows frame 3 and runs its script,
+  // and frame 2's script, no longer shown, is not run after it.
+  std::vector<std::string> want = {"created cut", "created victim", "created kick",
+                                   "cut@1", "kick@1", "host@3"};
+  EXPECT_EQ(log(), want);
+  EXPECT_EQ(host->currentFrame(), 3);
+  EXPECT_EQ(host->numChildren(), 0u);
 }
 
 TEST_F(TimelineTest, PlayingClipsOnStageAdvanceAFrameATickAndLoop) {
