@@ -50,6 +50,24 @@ TEST(Scheduler, RepeatingTimersAreDriftFreeAndCanCancelThemselves) {
   EXPECT_EQ(at, (std::vector<Ms>{1000, 2000, 3000}));
 }
 
+TEST(Scheduler, CallbacksThatCancelTimersStopThemEvenWhenDueAtTheSameTime) {
+  Scheduler s;
+  std::vector<std::string> ran;
+  TimerId later = 0, rep = 0, self = 0;
+  bool selfCancel = true;
+  s.after(10, [&] {
+    ran.push_back("first");
+    EXPECT_TRUE(s.cancel(later));  // due at this very time, after this one
+    EXPECT_TRUE(s.cancel(rep));
+  });
+  later = s.after(10, [&] { ran.push_back("later"); });
+  rep = s.every(5, [&] { ran.push_back("rep"); });
+  self = s.after(20, [&] { selfCancel = s.cancel(self); });  // finished once it starts
+  s.runFor(100);
+  EXPECT_EQ(ran, (std::vector<std::string>{"rep", "first"}));
+  EXPECT_FALSE(selfCancel);
+}
+
 TEST(Scheduler, FrameTicksComeAfterTimersDueAtTheSameTime) {
   Scheduler s;
   std::vector<std::string> order;
