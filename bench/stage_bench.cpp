@@ -7,30 +7,21 @@
 
 namespace {
 
+// `n` placements of `symbol` named prefix0, prefix1 ..., spaced `step` apart along `axis`.
+std::string row(const char* symbol, const char* prefix, int n, const char* axis, int step) {
+  std::string s;
+  for (int i = 0; i < n; ++i)
+    s += std::string(i ? "," : "") + R"({"symbol": ")" + symbol + R"(", "name": ")" + prefix +
+         std::to_string(i) + R"(", ")" + axis + R"(": )" + std::to_string(i * step) + "}";
+  return s;
+}
+
 // 40 playing views of 10 panels of 10 boxes: 4,440 objects.
 std::string art() {
   return R"({"symbols": {
-    "root": {"children": [)" + [] {
-    std::string s;
-    for (int i = 0; i < 40; ++i)
-      s += std::string(i ? "," : "") + R"({"symbol": "view", "name": "v)" + std::to_string(i) +
-           R"(", "x": )" + std::to_string(i * 30) + "}";
-    return s;
-  }() + R"(]},
-    "view": {"frames": 8, "children": [)" + [] {
-    std::string s;
-    for (int i = 0; i < 10; ++i)
-      s += std::string(i ? "," : "") + R"({"symbol": "panel", "name": "p)" + std::to_string(i) +
-           R"(", "y": )" + std::to_string(i * 70) + "}";
-    return s;
-  }() + R"(]},
-    "panel": {"children": [)" + [] {
-    std::string s;
-    for (int i = 0; i < 10; ++i)
-      s += std::string(i ? "," : "") + R"({"symbol": "box", "name": "b)" + std::to_string(i) +
-           R"(", "x": )" + std::to_string(i * 3) + "}";
-    return s;
-  }() + R"(]},
+    "root": {"children": [)" + row("view", "v", 40, "x", 30) + R"(]},
+    "view": {"frames": 8, "children": [)" + row("panel", "p", 10, "y", 70) + R"(]},
+    "panel": {"children": [)" + row("box", "b", 10, "x", 3) + R"(]},
     "box": {"kind": "clip", "rect": [0, 0, 20, 20]}
   }})";
 }
