@@ -2,30 +2,20 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 
 #include "stage/art.h"
 
-#ifdef ESCAPE_HAS_DEVICE
+#include "app/shell_port.h"
+#include "desktop/desktop.h"
 #include "device/services.h"
 #include "device/setup.h"
-#endif
-#ifdef ESCAPE_HAS_DESKTOP
-#include "desktop/desktop.h"
-#endif
-#ifdef ESCAPE_HAS_SHELL
 #include "shell/config.h"
-#endif
 
 namespace app {
 
 namespace fs = std::filesystem;
 
-Game::~Game() {
-#ifdef ESCAPE_HAS_DEVICE
-  device::services() = {};
-#endif
-}
+Game::~Game() { device::services() = {}; }
 
 bool Game::start(std::string& error) {
   try {
@@ -49,19 +39,12 @@ bool Game::start(std::string& error) {
     error = std::string("broken art: ") + e.what();
     return false;
   }
-#ifdef ESCAPE_HAS_DEVICE
   device::Options dopts{opts_.dataDir, opts_.seed};
-#ifdef ESCAPE_HAS_DESKTOP
   device::services() = opts_.headless ? device::makeHeadlessServices(dopts)
                                       : desktop::makeDesktopServices(dopts);
-#else
-  device::services() = device::makeHeadlessServices(dopts);
-#endif
   device::installProbes(rt_, device::services());
-#endif
-#ifdef ESCAPE_HAS_SHELL
   shell::config().levelServer = opts_.levelServer;
-#endif
+  installShellPort();
   registerClasses(rt_.classes());
   auto shell = rt_.create(opts_.root);
   if (!shell) {
@@ -74,40 +57,24 @@ bool Game::start(std::string& error) {
 }
 
 int Game::runWindow() {
-#ifdef ESCAPE_HAS_DESKTOP
   desktop::WindowOptions w;
   if (opts_.window) w.size = *opts_.window;
   return desktop::runWindow(rt_, w);
-#else
-  std::cerr << "escape: this build has no window; use --headless\n";
-  return 3;
-#endif
 }
 
 bool Game::screenshot(const std::string& path, std::string& error) {
-#ifdef ESCAPE_HAS_DESKTOP
   if (desktop::saveScreenshot(rt_, path)) return true;
   error = "cannot write the screenshot " + path;
   return false;
-#else
-  error = "this build cannot take screenshots (" + path + ")";
-  return false;
-#endif
 }
 
 bool Game::downloadsPending() const {
-#ifdef ESCAPE_HAS_DEVICE
   auto& http = device::services().http;
   return http && http->pending();
-#else
-  return false;
-#endif
 }
 
 void Game::pollDownloads() {
-#ifdef ESCAPE_HAS_DEVICE
   if (auto& http = device::services().http) http->poll();
-#endif
 }
 
 }  // namespace app

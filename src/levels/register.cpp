@@ -1,12 +1,13 @@
 #include "levels/register.h"
 
-#include "levels/rooms_include.inc"
+#include "levels/level3/register.h"
+#include "levels/level4/register.h"
 
 namespace levels {
 
 void registerLevels(stage::Classes& classes) {
-#include "levels/rooms_register.inc"
-  (void)classes;
+  registerLevel3(classes);
+  registerLevel4(classes);
 }
 
 }  // namespace levels

@@ -147,9 +147,12 @@ void Clip::runPending(DisplayObject& o) {
     for (auto& k : kids)
       if (k->parent() == c) runPending(*k);
   }
-  if (auto* clip = dynamic_cast<Clip*>(&o); clip && clip->pendingFirst_) {
-    clip->pendingFirst_ = false;
-    if (clip->current_ == 1) clip->runScript(1);
+  if (auto* clip = dynamic_cast<Clip*>(&o)) {
+    clip->placed();
+    if (clip->pendingFirst_) {
+      clip->pendingFirst_ = false;
+      if (clip->current_ == 1) clip->runScript(1);
+    }
   }
 }
 

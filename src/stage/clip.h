@@ -54,6 +54,9 @@ class Clip : public Container {
  protected:
   // Constructor body: children of frame 1 exist; register scripts, listeners, timers here.
   virtual void created() {}
+  // Runs each time the clip, or a subtree holding it, is put into a parent (by code or by a
+  // timeline), before any pending first-frame script; a clip learns here where it stands.
+  virtual void placed() {}
   void script(int frame, std::function<void()> fn) { scripts_[frame] = std::move(fn); }
   template <auto F, class T>
   void script(int frame, T* self) { scripts_[frame] = [self] { (self->*F)(); }; }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/flags.h"
+#include "engine/toolkit/flags.h"
 
 using engine::Flags;
 using engine::numberAfter;

@@ -9,20 +9,21 @@ struct Arrow {
 };
 }  // namespace
 
-struct Paging : Level3 {
+struct Paging : Tiny {
   void holdItems(int n) {
-    for (int i = 1; i <= n; ++i) take(i == 12 ? 36 : i);  // item 12 is the counted one
+    for (int i = 1; i <= n; ++i) pick(i == 12 ? 36 : i);  // item 12 is the counted one
   }
   void expectArrow(const char* arrow, const char* cover, Arrow want, const std::string& what) {
-    EXPECT_EQ(!room->child(cover)->visible(), want.on) << what << " " << arrow;
-    EXPECT_DOUBLE_EQ(room->child(arrow)->alpha(), want.alpha) << what << " " << arrow;
+    EXPECT_EQ(!shown(cover), want.on) << what << " " << arrow;
+    EXPECT_DOUBLE_EQ(at(arrow)->alpha(), want.alpha) << what << " " << arrow;
   }
   // The page in the window: the items whose slots stand at the places of slots 1 to 5.
   std::vector<int> window() {
+    auto& strip = room->inventory;
     std::vector<int> v;
     for (int place = 1; place <= 5; ++place)
       for (int s = 1; s <= 30; ++s)
-        if (objectId(s) != 0 && slot(s)->x() == room->xpos[place] && slot(s)->y() == room->ypos[place])
+        if (objectId(s) != 0 && slot(s)->x() == strip.xpos[place] && slot(s)->y() == strip.ypos[place])
           v.push_back(objectId(s));
     return v;
   }
@@ -48,11 +49,11 @@ TEST_F(Paging, ArrowsFollowThePagesAndTheItemsHeld) {
       {11, {'n', 'n', 'p'}, 1, {true, 1}, {true, 1}},
   };
   for (auto& c : cases) {
-    room = makeRoom();
+    renew();
     holdItems(c.items);
-    for (char m : c.moves) tapName(m == 'n' ? "next_inv" : "prev_inv");
+    for (char m : c.moves) touch(m == 'n' ? "next_inv" : "prev_inv");
     std::string what = std::to_string(c.items) + " items, page " + std::to_string(c.page);
-    EXPECT_EQ(room->scount1, c.page) << what;
+    EXPECT_EQ(room->inventory.scount1, c.page) << what;
     expectArrow("next_inv", "nhit", c.next, what);
     expectArrow("prev_inv", "phit", c.prev, what);
   }
@@ -61,23 +62,23 @@ TEST_F(Paging, ArrowsFollowThePagesAndTheItemsHeld) {
 TEST_F(Paging, WindowShowsTheSlotsOfThePageAndParksTheOnesBefore) {
   holdItems(13);
   EXPECT_EQ(window(), (std::vector<int>{1, 2, 3, 4, 5}));
-  tapName("next_inv");
+  tap("next_inv");
   EXPECT_EQ(window(), (std::vector<int>{6, 7, 8, 9, 10}));
   EXPECT_DOUBLE_EQ(slot(1)->x(), 0.45);
   EXPECT_DOUBLE_EQ(slot(1)->y(), -428.6);
   EXPECT_DOUBLE_EQ(icon(1)->y(), -428.6);
-  tapName("next_inv");
+  tap("next_inv");
   EXPECT_EQ(window(), (std::vector<int>{11, 36, 13}));
-  tapName("prev_inv");
-  tapName("prev_inv");
+  tap("prev_inv");
+  tap("prev_inv");
   EXPECT_EQ(window(), (std::vector<int>{1, 2, 3, 4, 5}));
-  for (int s = 1; s <= 21; ++s) EXPECT_DOUBLE_EQ(slot(s)->x(), room->xpos[s]) << s;
+  for (int s = 1; s <= 21; ++s) EXPECT_DOUBLE_EQ(slot(s)->x(), room->inventory.xpos[s]) << s;
 }
 
 TEST_F(Paging, UsingAnItemOnPage1ClosesTheGapAndSwitchesTheNextArrow) {
   holdItems(11);
-  tapName("next_inv");
-  ASSERT_FALSE(room->child("nhit")->visible());
+  tap("next_inv");
+  ASSERT_FALSE(shown("nhit"));
   room->removeItem(7);  // slot 7
   EXPECT_EQ(window(), (std::vector<int>{6, 8, 9, 10, 11}));
   expectArrow("next_inv", "nhit", {false, 0.5}, "slot 11 empty");
@@ -85,7 +86,7 @@ TEST_F(Paging, UsingAnItemOnPage1ClosesTheGapAndSwitchesTheNextArrow) {
 
 TEST_F(Paging, StoringOnPage1SeatsTheIconAtItsSlotsCurrentPlace) {
   holdItems(6);
-  tapName("next_inv");
+  tap("next_inv");
   room->removeItem(6);
   room->removeItem(5);
   room->removeItem(4);
@@ -93,15 +94,26 @@ TEST_F(Paging, StoringOnPage1SeatsTheIconAtItsSlotsCurrentPlace) {
   EXPECT_DOUBLE_EQ(icon(20)->x(), 0.45);
   EXPECT_DOUBLE_EQ(icon(20)->y(), -428.6);
   EXPECT_TRUE(window().empty());
-  tapName("prev_inv");
+  tap("prev_inv");
   EXPECT_EQ(window(), (std::vector<int>{1, 2, 3, 20}));
 }
 
 TEST_F(Paging, PageMovesWithoutAPageToGoToDoNothing) {
   room->moveprev_inv();
-  EXPECT_EQ(room->scount1, 0);
+  EXPECT_EQ(room->inventory.scount1, 0);
   for (int i = 0; i < 5; ++i) room->movenext_inv();
-  EXPECT_EQ(room->scount1, 3);
+  EXPECT_EQ(room->inventory.scount1, 3);
+}
+
+// The latches inVar1..3 read as the room's fields and follow slots 6, 11 and 16.
+TEST_F(Paging, TheLatchesFollowTheFirstSlotOfEachFollowingPage) {
+  holdItems(16);
+  room->checkout();
+  for (int q = 1; q <= 3; ++q)
+    EXPECT_EQ(room->field("inVar" + std::to_string(q)), std::optional<stage::Value>(true)) << q;
+  room->removeItem(1);
+  room->checkout();
+  EXPECT_EQ(room->inventory.latch, (std::vector<bool>{true, true, false}));
 }
 
 }  // namespace enginetest

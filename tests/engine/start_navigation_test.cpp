@@ -1,82 +1,79 @@
 #include "fixture.h"
 
+#include "rooms/checks.h"
+
 namespace enginetest {
 
-TEST_F(Level3, FirstStartEmptiesTheStripStartsTheClockAndDisablesBothArrows) {
+TEST_F(Tiny, FirstStartEmptiesTheStripStartsTheClockAndDisablesBothArrows) {
   EXPECT_TRUE(room->gamestart);
   EXPECT_EQ(room->dummy(), nullptr);
   for (int i = 1; i <= 30; ++i) {
     EXPECT_EQ(freeOf(i), 0) << i;
     EXPECT_EQ(objectId(i), 0) << i;
   }
-  for (const char* a : {"next_inv", "prev_inv"}) EXPECT_DOUBLE_EQ(room->child(a)->alpha(), 0.58);
-  EXPECT_TRUE(room->child("nhit")->visible());
-  EXPECT_TRUE(room->child("phit")->visible());
+  for (const char* a : {"next_inv", "prev_inv"}) EXPECT_DOUBLE_EQ(at(a)->alpha(), 0.58);
+  EXPECT_TRUE(shown("nhit"));
+  EXPECT_TRUE(shown("phit"));
   EXPECT_EQ(shell->clocks, 1);
-  EXPECT_EQ(shell->levels, std::vector<int>{3});
-  EXPECT_FALSE(room->child("back_btn")->visible());
+  EXPECT_EQ(shell->levels, std::vector<int>{kLevel});
+  EXPECT_FALSE(shown("back_btn"));
 }
 
-TEST_F(Level3, ReenteringTheRoomViewStartsNoSecondClockButHidesTheBlockers) {
+// The first start clears the glow of markers 1 to startGlow and records the places of slots 1
+// to freeSearch; every icon answers taps with the hand cursor, outside the tab order.
+TEST_F(Tiny, FirstStartClearsTheEarlyMarkersGlowAndArmsEveryIcon) {
+  cfg.strip.startGlow = 3;
+  cfg.startDelay = 20;
+  renew();  // 10 ms in: not started yet
+  ASSERT_FALSE(room->gamestart);
+  for (int i = 1; i <= 5; ++i) slot(i)->filters = {engine::Room::glow1};
+  wait(10);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(glows(slot(i)), i > 3) << i;
+  for (int i = 1; i <= 30; ++i) EXPECT_DOUBLE_EQ(room->inventory.xpos[i], slot(i)->x()) << i;
+  for (int n = 1; n <= 37; ++n) {
+    EXPECT_TRUE(icon(n)->buttonMode) << n;
+    EXPECT_FALSE(icon(n)->tabEnabled) << n;
+  }
+}
+
+TEST_F(Tiny, ReenteringTheRoomViewStartsNoSecondClockButHidesTheBlockers) {
   takeAll({1, 2});
-  room->showView("zoom5");
-  stage::show(room->child("stop_mc"));
-  stage::show(room->child("panel_stop_mc"));
+  room->showView("zoom4");
+  stage::show(at("stop_mc"));
+  stage::show(at("panel_stop_mc"));
   shell->ophide = true;
   room->showView("bg1");
-  EXPECT_TRUE(room->child("stop_mc")->visible());  // 10 ms later, not at once
+  EXPECT_TRUE(shown("stop_mc"));  // 10 ms later, not at once
   wait(10);
-  EXPECT_FALSE(room->child("stop_mc")->visible());
-  EXPECT_FALSE(room->child("panel_stop_mc")->visible());
+  EXPECT_FALSE(shown("stop_mc"));
+  EXPECT_FALSE(shown("panel_stop_mc"));
   EXPECT_FALSE(shell->ophide);
   EXPECT_EQ(shell->clocks, 1);
   EXPECT_EQ(held(), (std::vector<int>{1, 2}));
 }
 
-TEST_F(Level3, AFreshRoomStartsEmpty) {
+TEST_F(Tiny, AFreshRoomStartsEmpty) {
   take(4);
   room->setFlag("open3");
-  room = makeRoom();
+  renew();
   EXPECT_TRUE(room->flags.table().empty());
   EXPECT_TRUE(held().empty());
   EXPECT_EQ(shell->clocks, 2);
 }
 
-TEST_F(Level3, HotspotsOpenTheirViewsAndBackReturnsToTheRoomView) {
-  struct Case {
-    int hotspot;
-    const char* view;
-  } cases[] = {{1, "zoom10"},  {2, "zoom2"},   {3, "zoom3"},   {4, "zoom5"},   {5, "zoom6"},
-               {6, "zoom9"},   {7, "zoom7"},   {8, "zoom8"},   {9, "zoom11"},  {10, "zoom12"},
-               {11, "zoom13"}, {12, "zoom14"}, {13, "zoom15"}, {14, "zoom16"}, {15, "zoom17"},
-               {16, "zoom18"}, {17, "zoom19"}, {18, "zoom20"}, {19, "zoom22"}, {20, "zoom25"},
-               {21, "zoom28"}, {22, "zoom35"}, {23, "zoom32"}, {24, "zoom38"}, {25, "zoom41"},
-               {26, "zoom46"}, {27, "zoom23"}};
-  for (auto& c : cases) {
-    tapName("hit" + std::to_string(c.hotspot));
-    EXPECT_EQ(view(), c.view) << c.hotspot;
-    EXPECT_TRUE(room->child("back_btn")->visible()) << c.hotspot;
-    tapName("back_btn");
-    EXPECT_EQ(view(), "bg1");
-    EXPECT_FALSE(room->child("back_btn")->visible());
-    EXPECT_TRUE(room->backarray.empty());
-  }
+TEST_F(Tiny, HotspotsOpenTheirViewsAndBackReturnsToTheRoomView) {
+  roomkit::expectHotspotsLeadToTheirViews(*this, {"", "zoom1", "zoom2", "zoom4", "zoom5"});
 }
 
-TEST_F(Level3, ViewButtonOfZoom28LeadsToZoom29AndBackToTheRoomView) {
-  tapName("hit21");
-  tapName("zd2");
-  EXPECT_EQ(view(), "zoom29");
-  tapName("back_btn");
-  EXPECT_EQ(view(), "bg1");
-  EXPECT_EQ(room->backarray.size(), 1u);  // zoom28's entry stays; it holds "bg1" too
+TEST_F(Tiny, AViewButtonLeadsOnAndBackReturnsToTheRoomView) {
+  roomkit::expectViewButtonLeadsOn(*this, "hit2", "zd", "zoom3");
 }
 
-TEST_F(Level3, NamesWithoutTheirNumberOrChildrenThatAreNotThereChangeNothing) {
+TEST_F(Tiny, NamesWithoutTheirNumberOrChildrenThatAreNotThereChangeNothing) {
   stage::Event e{stage::Ev::PointerDown, nullptr, nullptr};
   room->backfun(e);
   EXPECT_EQ(view(), "bg1");
-  for (const char* n : {"hit0", "hit28", "hit", "hitx"}) {
+  for (const char* n : {"hit0", "hit5", "hit", "hitx"}) {
     send<&engine::Room::hitfun>(named(n));
     EXPECT_EQ(view(), "bg1") << n;
   }
@@ -95,19 +92,31 @@ TEST_F(Level3, NamesWithoutTheirNumberOrChildrenThatAreNotThereChangeNothing) {
   EXPECT_EQ(held(), std::vector<int>{1});
 }
 
-TEST_F(Level3, TenEntriesOfTheRoomViewLeaveOneHandlerOnBackAndArrows) {
+TEST_F(Tiny, TenEntriesOfTheRoomViewLeaveOneHandlerOnBackAndArrows) {
   for (int i = 0; i < 10; ++i) {
-    tapName("hit4");
-    tapName("back_btn");
+    tap("hit4");
+    tap("back_btn");
   }
   takeAll({1, 2, 3, 4, 5, 6});
-  room->showView("zoom5");
-  room->showView("zoom6");  // two entries on the stack
-  tapName("back_btn");
+  room->showView("zoom4");
+  room->showView("zoom5");  // two entries on the stack
+  tap("back_btn");
   EXPECT_EQ(room->backarray.size(), 1u);  // one pop per tap
   EXPECT_EQ(view(), "bg1");
-  tap(room->child("next_inv"));
-  EXPECT_EQ(room->scount1, 1);  // one page per tap
+  tap("next_inv");
+  EXPECT_EQ(room->inventory.scount1, 1);  // one page per tap
+}
+
+// The back button sets its own alpha to 1 first where the room says so.
+TEST_F(Tiny, BackSetsTheButtonsAlphaOnlyWhereTheRoomSaysSo) {
+  for (bool sets : {false, true}) {
+    cfg.backSetsAlpha = sets;
+    renew();
+    tap("hit1");
+    at("back_btn")->setAlpha(0.3);
+    tap("back_btn");
+    EXPECT_DOUBLE_EQ(at("back_btn")->alpha(), sets ? 1 : 0.3) << sets;
+  }
 }
 
 }  // namespace enginetest

@@ -1,23 +1,26 @@
 #include "fixture.h"
 
+#include "engine/toolkit/strip.h"
+#include "rooms/checks.h"
+
 namespace enginetest {
 
-TEST_F(Level3, ItemsFillSlotsInTheOrderTaken) {
+TEST_F(Tiny, ItemsFillSlotsInTheOrderTaken) {
   takeAll({2, 1});
   EXPECT_EQ(held(), (std::vector<int>{2, 1}));
-  EXPECT_EQ(icon(2)->props().getInt("refid"), 1);
-  EXPECT_EQ(icon(1)->props().getInt("refid"), 2);
+  EXPECT_EQ(slotOf(2), 1);
+  EXPECT_EQ(slotOf(1), 2);
   EXPECT_DOUBLE_EQ(icon(1)->x(), slot(2)->x());
   EXPECT_TRUE(room->flag("th1") && room->flag("th2"));
 }
 
-TEST_F(Level3, RemovalClosesTheGap) {
+TEST_F(Tiny, RemovalClosesTheGap) {
   struct Case {
     int removed;
     std::vector<int> left;
   } cases[] = {{2, {1, 3, 4, 5}}, {5, {1, 2, 3, 4}}, {1, {2, 3, 4, 5}}};
   for (auto& c : cases) {
-    room = makeRoom();
+    renew();
     takeAll({1, 2, 3, 4, 5});
     room->removeItem(c.removed);
     EXPECT_EQ(held(), c.left) << c.removed;
@@ -33,37 +36,21 @@ TEST_F(Level3, RemovalClosesTheGap) {
   }
 }
 
-TEST_F(Level3, CountedItemPiecesShareOneSlotAndCountUp) {
-  take(3);
-  for (int piece = 12; piece <= 17; ++piece) {
-    send<&engine::Room::addfun1>(named("thing" + std::to_string(piece)));
-    EXPECT_TRUE(room->flag("th" + std::to_string(piece)));
-    auto* txt = room->findAs<stage::TextField>("storagedevice.stobj12.txt1");
-    ASSERT_NE(txt, nullptr);
-    EXPECT_EQ(txt->text(), std::to_string(piece - 11));
-    EXPECT_EQ(room->gvarr, piece == 17);
-  }
-  EXPECT_EQ(held(), (std::vector<int>{3, 12}));
-  EXPECT_EQ(room->gcout, 6);
+TEST_F(Tiny, CountedItemPiecesShareOneSlotAndCountUp) {
+  roomkit::expectCountedPiecesShareOneSlotAndCountUp(*this, 3, 12, {12, 13, 14, 15, 16, 17});
 }
 
-TEST_F(Level3, PickUpOfItem34MovesTheMirrorOnce) {
-  auto lib = stage::Library::parse(R"({"symbols": {"mirrorTest": {"frames": 11}}})", "t", "t.json");
-  auto mirror = std::dynamic_pointer_cast<stage::Clip>(rt.create(lib, "mirrorTest"));
-  mirror->setName("mirror");
-  room->addChild(mirror);
-  rt.sched().flush();
-  take(33);
-  EXPECT_EQ(mirror->currentFrame(), 1);
-  take(34);
-  EXPECT_EQ(mirror->currentFrame(), 6);
-  EXPECT_TRUE(room->flag("onevar1"));
-  mirror->gotoAndStop(7);
-  take(35);
-  EXPECT_EQ(mirror->currentFrame(), 7);
+// The room's pick-up step runs inside a pick-up, after the item's flag is set and before the
+// item is stored; pieces of the counted item and hand-overs run none.
+TEST_F(Tiny, ThePickUpStepRunsAfterTheFlagAndBeforeTheStore) {
+  take(1);
+  take(2);
+  take(13);  // a piece of the counted item
+  room->handOver(11);
+  EXPECT_EQ(room->hooks, (std::vector<std::string>{"pickup taken=1 held=0", "pickup taken=2 held=1"}));
 }
 
-TEST_F(Level3, HandOverByAClipMatchesAPickUp) {
+TEST_F(Tiny, HandOverByAClipMatchesAPickUp) {
   take(1);
   EXPECT_TRUE(room->handOver(11));
   EXPECT_TRUE(room->flag("th11"));
@@ -71,8 +58,8 @@ TEST_F(Level3, HandOverByAClipMatchesAPickUp) {
   EXPECT_DOUBLE_EQ(icon(11)->x(), slot(2)->x());
 }
 
-TEST_F(Level3, AFullStripRefusesTheStoreAndLeavesThePickUp) {
-  for (int n = 1; n <= 28; ++n) take(n == 12 ? 36 : n);
+TEST_F(Tiny, AFullStripRefusesTheStoreAndLeavesThePickUp) {
+  for (int n = 1; n <= 28; ++n) pick(n == 12 ? 36 : n);
   ASSERT_EQ(held().size(), 28u);
   auto* pick = named("thing37");
   send<&engine::Room::addstoragefunction>(pick);
@@ -91,13 +78,49 @@ TEST_F(Level3, AFullStripRefusesTheStoreAndLeavesThePickUp) {
   EXPECT_EQ(held().back(), 37);
 }
 
-TEST_F(Level3, GetfreespaceTakesTheFirstEmptySlotAndReports31WhenNoneIs) {
+TEST_F(Tiny, GetfreespaceTakesTheFirstEmptySlotAndReports31WhenNoneIs) {
   EXPECT_EQ(room->getfreespace(), 1);
   EXPECT_EQ(room->getfreespace(), 2);
   for (int i = 3; i <= 30; ++i) room->getfreespace();
   EXPECT_EQ(room->getfreespace(), 31);
   room->placeobj(icon(4));  // an icon with no slot yet goes nowhere
   EXPECT_GT(icon(4)->x(), 1280);
+}
+
+// The strip under other names and counts: slots "slot1".., icons "item1".., their properties
+// under the names given, a capacity of two.
+TEST(StripNames, AStripStoresAndCompactsUnderTheNamesItIsGiven) {
+  stage::Runtime rt;
+  rt.addLibrary(roomkit::inlineLibrary(R"({"symbols": {
+      "host": {"children": [{"symbol": "shelf", "name": "shelf"}]},
+      "shelf": {"children": [
+        {"symbol": "mark", "name": "slot1", "x": 10}, {"symbol": "mark", "name": "slot2", "x": 20},
+        {"symbol": "mark", "name": "slot3", "x": 30},
+        {"symbol": "mark", "name": "item1", "x": 900}, {"symbol": "mark", "name": "item2", "x": 900},
+        {"symbol": "mark", "name": "item3", "x": 900}]},
+      "mark": {"rect": [0, 0, 5, 5]}}})", "t"));
+  auto host = std::dynamic_pointer_cast<stage::Container>(rt.create("host"));
+  engine::StripConfig cfg;
+  cfg.names = {.strip = "shelf", .slot = "slot", .icon = "item", .free = "taken",
+               .objectId = "holds", .refid = "at", .id = "num"};
+  cfg.items = 3;
+  cfg.freeSearch = cfg.compactSlots = 3;
+  cfg.capacity = 2;
+  engine::Strip strip(*host, cfg);
+  strip.setUp();
+  EXPECT_EQ(strip.slot(1)->props().getInt("taken", -1), 0);
+  EXPECT_TRUE(strip.store(strip.icon(2), 2));
+  EXPECT_TRUE(strip.store(strip.icon(3), 3));
+  EXPECT_FALSE(strip.store(strip.icon(1), 1));  // beyond the capacity
+  EXPECT_EQ(strip.itemIn(2), 3);
+  EXPECT_EQ(strip.icon(3)->props().getInt("at"), 2);
+  EXPECT_EQ(strip.icon(3)->props().getInt("num"), 3);
+  strip.remove(2);
+  EXPECT_EQ(strip.itemIn(1), 3);
+  EXPECT_TRUE(strip.holds(3));
+  EXPECT_FALSE(strip.slotTaken(2));
+  EXPECT_DOUBLE_EQ(strip.icon(3)->x(), 10);
+  EXPECT_FALSE(strip.slot(1)->props().has("free"));
 }
 
 }  // namespace enginetest

@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "rooms/checks.h"
+
 namespace enginetest {
 
 using engine::ItemPart;
@@ -7,8 +9,8 @@ using engine::Room;
 using engine::Use;
 using engine::UseRule;
 
-// Level 3's room with a table of rules of every kind.
-struct Rules : Level3 {
+// The room with a table of rules of every kind.
+struct Rules : Tiny {
   std::vector<std::string> log;
 
   UseRule row(std::vector<int> items, int spot, ItemPart part = ItemPart::Consume) {
@@ -22,7 +24,6 @@ struct Rules : Level3 {
     return r;
   }
   Rules() {
-    engine::RoomConfig cfg = levels::level3Config();
     cfg.rules = {row({1}, 1)};
     for (int spot = 4; spot <= 9; ++spot) {
       UseRule r = row({5}, spot, ItemPart::Partial);
@@ -46,7 +47,14 @@ struct Rules : Level3 {
     UseRule second = row({2}, 2);
     second.when = [](Room& room, const Use&) { return room.flag("use2"); };
     cfg.rules.push_back(second);
-    room = makeRoom(cfg);
+    // Effect rows run after the item's part and useN, before the escape hatch.
+    UseRule rows = row({6}, 10);
+    rows.then = {engine::set("open9"), engine::go("lamp", 3),
+                 engine::call([this](engine::RoomBase& r) {
+                   log.push_back(std::string("rows use10=") + (r.flag("use10") ? "1" : "0"));
+                 })};
+    cfg.rules.push_back(rows);
+    renew();
   }
 };
 
@@ -56,13 +64,14 @@ TEST_F(Rules, ATapOnASpotWithNothingSelectedChangesNothing) {
   EXPECT_EQ(held(), (std::vector<int>{1, 2}));
   EXPECT_FALSE(room->flag("use1"));
   EXPECT_TRUE(log.empty());
+  EXPECT_EQ(room->hooks.back(), "nothing@1");  // the room's own step for a bare tap
   // With a panel open the hidden item's slot keeps its glow; a spot tapped then leaves it.
-  take(35);
-  select(35);
+  take(9);
+  select(9);
   ASSERT_TRUE(room->panelvar1);
   send<&Room::hitobject>(named("hitstobj1"));
   EXPECT_TRUE(glows(slot(3)));
-  EXPECT_TRUE(glows(icon(35)));
+  EXPECT_TRUE(glows(icon(9)));
 }
 
 TEST_F(Rules, AnyAttemptDropsTheSelectionAndOnlyAMatchChangesTheRoom) {
@@ -72,9 +81,9 @@ TEST_F(Rules, AnyAttemptDropsTheSelectionAndOnlyAMatchChangesTheRoom) {
   } cases[] = {{2, 1, false}, {1, 1, true},  {23, 14, false}, {37, 29, false},
                {1, 30, false}, {20, 13, true}, {19, 13, true}};
   for (auto& c : cases) {
-    room = makeRoom(room->config());
+    renew();
     takeAll({1, 2, 19, 20, 23, 37});
-    use(c.item, c.spot);
+    useAt(c.item, c.spot);
     std::string what = std::to_string(c.item) + "@" + std::to_string(c.spot);
     EXPECT_EQ(room->dummy(), nullptr) << what;
     EXPECT_FALSE(glows(icon(c.item)) || glows(slot(1))) << what;
@@ -87,26 +96,26 @@ TEST_F(Rules, AnyAttemptDropsTheSelectionAndOnlyAMatchChangesTheRoom) {
 TEST_F(Rules, GateAndViewConditionsOpenTheirRows) {
   takeAll({23, 37});
   room->setFlag("open1");
-  use(23, 14);
+  useAt(23, 14);
   room->showView("zoom5");
-  use(37, 29);
+  useAt(37, 29);
   EXPECT_EQ(log, (std::vector<std::string>{"23@14!", "37@29!"}));
   EXPECT_TRUE(held().empty());
 }
 
 TEST_F(Rules, EveryMatchingRowRunsInTableOrder) {
   takeAll({2, 3});
-  use(2, 2);
+  useAt(2, 2);
   EXPECT_EQ(log, (std::vector<std::string>{"2@2", "2@2!"}));
   EXPECT_EQ(held(), std::vector<int>{3});
 }
 
 TEST_F(Rules, APartialUseKeepsTheItemUntilItsLastUse) {
   for (auto order : {std::vector<int>{4, 5, 6, 7, 8, 9}, std::vector<int>{9, 7, 5, 4, 8, 6}}) {
-    room = makeRoom(room->config());
+    renew();
     takeAll({5, 1});
     for (std::size_t i = 0; i < order.size(); ++i) {
-      use(5, order[i]);
+      useAt(5, order[i]);
       EXPECT_EQ(icon(5)->visible(), i < 5) << i;
       EXPECT_EQ(held(), (i < 5 ? std::vector<int>{5, 1} : std::vector<int>{1})) << i;
     }
@@ -115,13 +124,13 @@ TEST_F(Rules, APartialUseKeepsTheItemUntilItsLastUse) {
 
 TEST_F(Rules, TheCountedItemIsSpentOnePieceAtATime) {
   for (int piece = 12; piece <= 16; ++piece) send<&Room::addfun1>(named("thing" + std::to_string(piece)));
-  use(12, 12);  // five pieces: only deselected
+  useAt(12, 12);  // five pieces: only deselected
   EXPECT_EQ(room->gcout, 5);
   EXPECT_FALSE(room->flag("use12"));
   send<&Room::addfun1>(named("thing17"));
   auto* txt = room->findAs<stage::TextField>("storagedevice.stobj12.txt1");
   for (int n = 5; n >= 0; --n) {
-    use(12, 12);
+    useAt(12, 12);
     EXPECT_EQ(txt->text(), std::to_string(n));
     EXPECT_EQ(held().empty(), n == 0);
   }
@@ -130,36 +139,24 @@ TEST_F(Rules, TheCountedItemIsSpentOnePieceAtATime) {
 
 TEST_F(Rules, AKeptItemStaysAfterItsUse) {
   takeAll({36, 1});
-  use(36, 24);
+  useAt(36, 24);
   EXPECT_EQ(held(), (std::vector<int>{36, 1}));
   EXPECT_TRUE(room->flag("use24"));
   EXPECT_TRUE(icon(36)->visible());
 }
 
-TEST_F(Level3, DeferredReleasesRemoveTheirItemOnceAfterTheirGate) {
-  struct Case {
-    void (levels::level3::*release)();
-    const char* gate;
-    const char* latch;
-    int item;
-  } cases[] = {{&levels::level3::freefun1, "open4", "fr12", 3},
-               {&levels::level3::freefun3, "open26", "fr14", 25},
-               {&levels::level3::freefun6, "open35", "fr15", 36},
-               {&levels::level3::freefun7, "open40", "fr16", 31}};
-  for (auto& c : cases) {
-    room = makeRoom();
-    takeAll({c.item, 1});
-    (l3().*c.release)();
-    EXPECT_EQ(held(), (std::vector<int>{c.item, 1})) << c.item;
-    room->setFlag(c.gate);
-    (l3().*c.release)();
-    EXPECT_EQ(held(), std::vector<int>{1}) << c.item;
-    EXPECT_TRUE(room->flag(c.latch));
-    take(2);
-    (l3().*c.release)();
-    EXPECT_EQ(held(), (std::vector<int>{1, 2})) << c.item;
-  }
-  EXPECT_FALSE(room->freefun(2));  // level 3 has no freefun2
+TEST_F(Rules, ARulesEffectRowsRunAfterItsItemPartAndBeforeItsEscapeHatch) {
+  take(6);
+  go("zoom4");
+  useAt(6, 10);
+  EXPECT_TRUE(room->flag("open9"));
+  EXPECT_EQ(frameOf("lamp"), 3);
+  EXPECT_EQ(log, (std::vector<std::string>{"rows use10=1", "6@10!"}));
+}
+
+TEST_F(Tiny, DeferredReleasesRemoveTheirItemOnceAfterTheirGate) {
+  roomkit::expectReleasesTakeTheirItemOnceAfterTheirGate(*this, {{1, "open4", "fr12", 3}, {3, "open26", "fr14", 25}});
+  EXPECT_FALSE(room->freefun(2));  // the room has no freefun2
 }
 
 }  // namespace enginetest

@@ -74,13 +74,13 @@ TEST_F(Locks, TheDifferencePictureEndsOnTheTenthDifferentSpot) {
 TEST_F(Locks, AnOpenedDrawerTakesNoSecondUseOfTheKey) {
   hold(5);
   show("zoom7");
-  use(5, 4);
+  useAt(5, 4);
   EXPECT_EQ(frameOf("thing6"), 2);
   wait(1200);
   EXPECT_EQ(frameOf("thing6"), 4);
   ASSERT_TRUE(room->flag("th6"));
   int slotOf6 = room->icon(6)->props().getInt("refid");
-  use(5, 4);
+  useAt(5, 4);
   wait(1200);
   EXPECT_EQ(frameOf("thing6"), 4);
   EXPECT_EQ(room->icon(6)->props().getInt("refid"), slotOf6);

@@ -13,10 +13,10 @@ TEST_F(UseRules, TheKeysSixthDrawerAsksForAnAdvertOnlyAtSpot7) {
     renew();
     hold(5);
     for (int s = 4; s <= 9; ++s)
-      if (s != last) use(5, s);
+      if (s != last) useAt(5, s);
     EXPECT_TRUE(room->holds(5)) << last;
     EXPECT_EQ(shell->ads, 0) << last;
-    use(5, last);
+    useAt(5, last);
     EXPECT_FALSE(room->holds(5)) << last;
     EXPECT_EQ(shell->ads, last == 7 ? 1 : 0) << last;
     shell->ads = 0;
@@ -66,7 +66,7 @@ TEST_F(UseRules, EachSwitchTakesOneOfItems19And20OnItsFirstFrameOnly) {
     press("place2.hitstobj13");
     EXPECT_FALSE(room->holds(first));
     EXPECT_EQ(frameOf("place2"), 2);
-    use(second, 13);
+    useAt(second, 13);
     EXPECT_TRUE(room->holds(second)) << second;
     EXPECT_EQ(room->dummy(), nullptr);
     show("zoom50");

@@ -1,13 +1,7 @@
-#include "engine/dial_lock.h"
+#include "engine/toolkit/dial_lock.h"
 #include "fixture.h"
 
 namespace level4test {
-
-void press(stage::DisplayObject* o) {
-  ASSERT_NE(o, nullptr);
-  stage::Event e{stage::Ev::PointerDown, o, o};
-  o->fire(e);
-}
 
 struct Puz1 : Level4 {
   stage::Clip* dial(int k) { return clip("panel9.greenbox.puz.g" + std::to_string(k)); }
@@ -70,7 +64,7 @@ TEST_F(Puz1, TheAnswerOpensTheBoxOnlyOnceTheClueWasSeen) {
 // The same mechanism with another wrap, no gate and its own effect, as other rooms' locks use
 // it; whether the effect runs after the lock left its view is the room's rule.
 struct ThreeDials : engine::DialLock {
-  ThreeDials() : DialLock(spec()) {}
+  ThreeDials() : DialLock(spec(), {engine::set("open4")}) {}
   static engine::DialSpec spec() {
     engine::DialSpec s;
     s.prefix = "s";
@@ -79,7 +73,6 @@ struct ThreeDials : engine::DialLock {
     s.wrapTo = 1;
     return s;
   }
-  void effect(engine::Room& r) override { r.setFlag("open4"); }
 };
 
 TEST_F(Level4, AnotherLockWrapsToItsFirstFrameAndRunsItsEffectByTheRoomsRule) {
@@ -96,7 +89,7 @@ TEST_F(Level4, AnotherLockWrapsToItsFirstFrameAndRunsItsEffectByTheRoomsRule) {
   } cases[] = {{true, true, true}, {false, true, false}, {false, false, true}};
   for (auto& c : cases) {
     engine::RoomConfig cfg;
-    cfg.stepsOutliveView = c.outlive;
+    cfg.afterLeave = c.outlive ? engine::AfterLeave::Acts : engine::AfterLeave::Nothing;
     rt.classes().addFactory("lockroom", "t", [cfg] { return std::make_shared<engine::Room>(cfg); });
     auto r = std::dynamic_pointer_cast<engine::Room>(rt.create(lib, "lockroom"));
     rt.stage().addChild(r);

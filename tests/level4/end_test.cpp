@@ -32,12 +32,12 @@ TEST_F(Level4, ASailEndingAfterThePlayerLeftNeverChangesThePage) {
   for (auto& c : cases) {
     shell->scores = shell->escapes = 0;
     go("zoom31");
-    shell->room = c.held ? room.get() : nullptr;
+    shell->current = c.held ? room.get() : nullptr;
     shell->host = c.host;
     wait(3400);
     EXPECT_EQ(shell->scores, c.scores) << c.held << c.host;
     EXPECT_EQ(shell->escapes, 0) << c.held << c.host;
-    shell->room = room.get();
+    shell->current = room.get();
     shell->host = true;
     go("bg1");
   }

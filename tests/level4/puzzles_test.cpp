@@ -1,5 +1,5 @@
 #include "fixture.h"
-#include "levels/level4/puzzles.h"
+#include "levels/level4/puzzles/puzzles.h"
 
 namespace level4test {
 
@@ -9,7 +9,7 @@ struct Puz2 : Level4 {
     go("zoom24");
     wait(100);
   }
-  levels::l4::puz2* puzzle() { return room->childAs<levels::l4::puz2>("puz2"); }
+  levels::l4::DragPuzzle* puzzle() { return room->childAs<levels::l4::DragPuzzle>("puz2"); }
   // Press on the piece, move to the zone's centre (plus an offset), release.
   void drop(int g, int zone, double dx = 0, double dy = 0) {
     auto* p = puzzle();
@@ -39,7 +39,7 @@ TEST_F(Puz2, APieceFollowsThePointerWithItsRegistrationPoint) {
 
 // The right drop counts only once panel 7 was opened; a piece may lie over a second zone too.
 TEST_F(Puz2, TheRightDropSolvesItOnlyWithItem35Inspected) {
-  EXPECT_FALSE(room->freefun4());  // nothing before the puzzle is solved
+  EXPECT_FALSE(room->freefun(4));  // nothing before the puzzle is solved
   EXPECT_TRUE(room->holds(35));
   dropAll();
   EXPECT_EQ(room->currentLabel(), "zoom24");
@@ -62,7 +62,7 @@ TEST_F(Puz2, OverlapsAreTestedPieceByPieceAndZoneByZone) {
   EXPECT_TRUE(hits[1][1]);
   for (int g = 2; g < 5; ++g)
     for (int a = 0; a < 3; ++a) EXPECT_FALSE(hits[g][a]) << g << a;
-  EXPECT_FALSE(puzzle()->placed());
+  EXPECT_FALSE(puzzle()->piecesPlaced());
 }
 
 // A second solve repeats the way back; item 35 leaves once.
@@ -71,7 +71,7 @@ TEST_F(Puz2, ASecondSolveReleasesNothingMore) {
   room->setFlag("pan12");
   dropAll();
   EXPECT_EQ(held(), std::vector<int>{1});
-  EXPECT_FALSE(room->freefun4());
+  EXPECT_FALSE(room->freefun(4));
 }
 
 }  // namespace level4test

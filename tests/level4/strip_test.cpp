@@ -40,7 +40,7 @@ TEST_F(Level4, AStoreBeyondTheStripsCapacityIsRefused) {
 TEST_F(Level4, TheThirdPageShowsSlots16To20) {
   for (int n = 1; n <= 18; ++n) give(n);
   for (int page = 1; page <= 3; ++page) ASSERT_TRUE(tap("next_inv")) << page;
-  EXPECT_EQ(room->scount1, 3);
+  EXPECT_EQ(room->inventory.scount1, 3);
   const double place[] = {420, 530, 640};
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(room->icon(16 + k)->x(), place[k]);
@@ -48,7 +48,7 @@ TEST_F(Level4, TheThirdPageShowsSlots16To20) {
   }
   EXPECT_TRUE(shown("nhit"));
   for (int page = 2; page >= 0; --page) ASSERT_TRUE(tap("prev_inv")) << page;
-  for (int n = 1; n <= 18; ++n) EXPECT_EQ(room->icon(n)->x(), room->xpos[n]) << n;
+  for (int n = 1; n <= 18; ++n) EXPECT_EQ(room->icon(n)->x(), room->inventory.xpos[n]) << n;
 }
 
 // The first ordinary pick-up after item 17 hides the room wheel's zs4 once, where the wheel

@@ -111,7 +111,7 @@ TEST_F(Level4, TheShipsWheelWaitsForItem15ToBeInspected) {
   use(36, "hand.hand1.hand2.hitstobj22");
   EXPECT_EQ(held(), std::vector<int>{35});
   EXPECT_TRUE(room->flag("fr15"));
-  EXPECT_FALSE(room->freefun3());
+  EXPECT_FALSE(room->freefun(3));
   EXPECT_TRUE(shown("stop_mc"));
   wait(1399);
   EXPECT_EQ(room->currentLabel(), "zoom22");

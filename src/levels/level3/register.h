@@ -1,4 +1,4 @@
-// Level 3's room and its clip classes, registered under their symbol names in "level3".
+// Level 3's room and its clip classes, each bound to its art symbol in the library "level3".
 #pragma once
 #include "stage/classes.h"
 

@@ -1,271 +1,96 @@
-#include "levels/level3/views.h"
+// Level 3's views as rows: what each entry wires and restores from the room's flags, after the
+// protocol every view follows (stop, back button, back stack; the room view's start, arrows and
+// hotspots). Restores run in order, so the furthest state a clip's flags reach is what shows.
+#include "levels/level3/room.h"
 
-#include <array>
-#include <functional>
-#include <map>
-#include <string>
+namespace levels {
 
-#include "engine/object_clip.h"
-#include "levels/level3/level3.h"
+using engine::Cue;
 
-namespace levels::l3 {
-
-namespace {
-
-using engine::Room;
-using engine::sendTo;
-using Script = void (*)(Room&);
-
-std::string num(const char* family, int n) { return family + std::to_string(n); }
-
-// Sends the room's clip at `path` to frame f when `flag` is set.
-void restore(Room& r, const char* flag, const char* path, int f) {
-  if (r.flag(flag)) sendTo(&r, path, f);
-}
-
-// Consumes a cue flag: when set, it is cleared and the clip's scene starts.
-bool cue(Room& r, const char* flag) {
-  if (!r.flag(flag)) return false;
-  r.setFlag(flag, false);
-  return true;
-}
-
-void spotOn(Room& r, const std::string& path) { r.wireSpot(r.find(path)); }
-
-// States that the room view shares with a close-up: the mirror's stages, the jar's, the green box.
-void mirrorStages(Room& r) {
-  restore(r, "ta6", "mirror", 3);
-  restore(r, "ta1", "mirror", 4);
-  restore(r, "ta5", "mirror", 5);
-}
-
-void jarStages(Room& r) {
-  restore(r, "use18", "jar", 3);
-  restore(r, "use19", "jar", 4);
-  restore(r, "pv4", "jar", 12);
-}
-
-void greenBoxState(Room& r) {
-  restore(r, "open35", "greenbox", 3);
-  restore(r, "open40", "greenbox.bone", 2);
-}
-
-void roomView(Room& r) {
-  r.setHotspots(true);
-  spotOn(r, "hitstobj24");
-  if (r.flag("use24")) r.setHotspots(false);
-  if (r.flag("pan4")) r.setHotspots(true);
-  spotOn(r, "hitstobj29");
-  restore(r, "use29", "window", 3);
-  restore(r, "open1", "bookselfbg", 2);
-  restore(r, "open5", "fishbowlbg", 2);
-  restore(r, "use2", "fishbowlbg", 8);
-  for (int n : {2, 12, 13, 14, 15, 16, 17})
-    if (r.flags.get("th", n)) stage::hide(r.child("thing", n));
-  // Drawers' copies, by their use spots 4 to 9.
-  constexpr std::array<int, 6> drawerItems{6, 11, 7, 8, 9, 10};
-  for (int k = 0; k < 6; ++k)
-    if (r.flags.get("use", 4 + k)) sendTo(&r, num("thing", drawerItems[static_cast<std::size_t>(k)]) + "bg", 4);
-  restore(r, "use3", "keyboxbg", 4);
-  restore(r, "open4", "puzpaperbg", 2);
-  restore(r, "use11", "place1", 3);
-  restore(r, "open9", "place1", 6);
-  restore(r, "open10", "redboxbg", 2);
-  restore(r, "use13", "place3", 2);
-  if (cue(r, "open11")) {
-    r.setHotspots(false);
-    sendTo(&r, "place3", 4);
-  }
-  if (r.flag("ta2")) {
-    sendTo(&r, "place3", 8);
-    r.setHotspots(true);
-  }
-  if (r.flag("cs")) {
-    sendTo(&r, "window.door", 5);
-    r.setHotspots(false);
-  }
-  restore(r, "open15", "place3", 11);
-  restore(r, "open25", "diffrencebg", 2);
-  restore(r, "use15", "box", 2);
-  restore(r, "open26", "box", 4);
-  restore(r, "pv1", "barrel1", 2);
-  restore(r, "pv2", "barrel2", 2);
-  jarStages(r);
-  if (r.flag("th33")) stage::hide(r.child("thing33"));
-  mirrorStages(r);
-  greenBoxState(r);
-  if (r.flag("open35"))
-    if (auto* s = r.child("hitstobj24")) {
-      s->setVisible(false);
-      s->buttonMode = false;
-      s->off<&Room::hitobject>(stage::Ev::PointerDown, r);
-    }
-}
-
-// A drawer's close-up: the key's spot on the drawer, the drawer open once used.
-template <int Spot, int Item>
-void drawerView(Room& r) {
-  std::string drawer = num("thing", Item);
-  spotOn(r, drawer + num(".hitstobj", Spot));
-  if (r.flags.get("use", Spot)) sendTo(&r, drawer, 4);
-}
-
-void zoom3(Room& r) {
-  if (cue(r, "open5")) sendTo(&r, "fishbowl", 2);
-  restore(r, "open2", "fishbowl", 9);
-  restore(r, "use2", "fishbowl", 8);
-}
-
-void zoom9(Room& r) {
-  drawerView<6, 7>(r);
-  spotOn(r, "mirror.hitstobj21");
-  mirrorStages(r);
-}
-
-void zoom10(Room& r) {
-  restore(r, "open1", "bookself", 2);
-  drawerView<7, 8>(r);
-}
-
-template <int Piece>
-void pieceView(Room& r) {
-  r.wirePickup(r.child("thing", Piece));
-}
-
-void zoom14(Room& r) {
-  pieceView<13>(r);
-  restore(r, "pv4", "jar1", 12);
-}
-
-// The box as the views "zoom15", "zoom22" and "zoom28" show it.
-void boxState(Room& r) {
-  restore(r, "use15", "box", 2);
-  restore(r, "open26", "box", 4);
-}
-
-void zoom15(Room& r) {
-  pieceView<14>(r);
-  restore(r, "open10", "redboxbg", 2);
-  boxState(r);
-}
-
-void zoom19(Room& r) {
-  spotOn(r, "place1.hitstobj11");
-  restore(r, "use11", "place1", 4);
-  restore(r, "open9", "place1", 6);
-}
-
-void zoom22(Room& r) {
-  spotOn(r, "place2.hitstobj13");
-  restore(r, "use13", "place2", 2);
-  boxState(r);
-}
-
-void zoom23(Room& r) {
-  if (cue(r, "open12")) sendTo(&r, "place4", 2);
-  restore(r, "ta2", "place4", 3);
-  restore(r, "open15", "place4", 6);
-}
-
-void zoom25(Room& r) {
-  spotOn(r, "hitstobj14");
-  restore(r, "open25", "diiffrence", 2);
-}
-
-// zd2 leads to the inner box's lock until the inner box has been shown open.
-void zoom28(Room& r) {
-  spotOn(r, "box.hitstobj15");
-  restore(r, "use15", "box", 2);
-  auto* zd2 = r.child("zd2");
-  auto* room = dynamic_cast<levels::level3*>(&r);
-  if (zd2 && room) {
-    zd2->buttonMode = true;
-    zd2->on<&levels::level3::zd2fun>(stage::Ev::PointerDown, *room);
-  }
-  if (r.flag("ta3") && zd2 && room) {
-    zd2->setVisible(false);
-    zd2->buttonMode = false;
-    zd2->off<&levels::level3::zd2fun>(stage::Ev::PointerDown, *room);
-  }
-  if (r.flag("open26")) {
-    stage::hide(zd2);
-    sendTo(&r, "box", 4);
-  }
-}
-
-void zoom38(Room& r) {
-  spotOn(r, "jar.hitstobj18");
-  jarStages(r);
-}
-
-const std::map<std::string, Script, std::less<>>& scripts() {
-  static const std::map<std::string, Script, std::less<>> m{
-      {"bg1", roomView},
-      {"zoom2", [](Room& r) { r.wirePickup(r.child("thing2")); }},
-      {"zoom3", zoom3},
-      {"zoom4", [](Room& r) { restore(r, "open6", "bowl", 2); }},
-      {"zoom5", [](Room& r) { restore(r, "open4", "puzpaper", 2); }},
-      {"zoom6",
-       [](Room& r) {
-         spotOn(r, "keybox.hitstobj3");
-         restore(r, "use3", "keybox", 4);
-       }},
-      {"zoom7", drawerView<4, 6>},
-      {"zoom8", drawerView<5, 11>},
-      {"zoom9", zoom9},
-      {"zoom10", zoom10},
-      {"zoom11", drawerView<8, 9>},
-      {"zoom12", drawerView<9, 10>},
-      {"zoom13", pieceView<12>},
-      {"zoom14", zoom14},
-      {"zoom15", zoom15},
-      {"zoom16", pieceView<15>},
-      {"zoom17", pieceView<16>},
-      {"zoom18", pieceView<17>},
-      {"zoom19", zoom19},
-      {"zoom20", [](Room& r) { restore(r, "open10", "redbox", 2); }},
-      {"zoom22", zoom22},
-      {"zoom23", zoom23},
-      {"zoom25", zoom25},
-      {"zoom26", [](Room& r) { stage::hide(r.child("back_btn")); }},
-      {"zoom28", zoom28},
-      {"zoom32",
-       [](Room& r) {
-         spotOn(r, "barrelb.hitstobj16");
-         restore(r, "pan1", "barrelb", 2);
-       }},
-      {"zoom33", [](Room& r) { restore(r, "use16", "cap", 2); }},
-      {"zoom35",
-       [](Room& r) {
-         spotOn(r, "barrels.hitstobj17");
-         restore(r, "pan2", "barrels", 2);
-       }},
-      {"zoom36", [](Room& r) { restore(r, "use17", "cap2", 2); }},
-      {"zoom38", zoom38},
-      {"zoom39", [](Room& r) {
-         if (cue(r, "pv3")) sendTo(&r, "fire", 2);
-       }},
-      {"zoom41", [](Room& r) { r.wirePickup(r.child("thing33")); }},
-      {"zoom45",
-       [](Room& r) {
-         r.setFlag("pan4");
-         r.setFlag("vt");
-       }},
-      {"zoom46", greenBoxState},
-      {"zoom50",
-       [](Room& r) {
-         spotOn(r, "place5.hitstobj30");
-         restore(r, "use30", "place5", 2);
-       }},
+std::vector<engine::ViewRow> level3Views() {
+  return {
+      {.label = "bg1",
+       .hideTaken = {2, 12, 13, 14, 15, 16, 17, 33},  // pictures only on this view
+       .spots = {"hitstobj24", "hitstobj29"},
+       // Later rows win: the window's use turns the hotspots off until "zoom45" has been seen,
+       // the cut-scene of place3 keeps them off until it is over, the exit switch for good.
+       .hotspots = {{"use24", false}, {"pan4", true}, {"open11", false}, {"ta2", true}, {"cs", false}},
+       .restores = {{"use29", "window", 3},
+                    {"open1", "bookselfbg", 2}, {"open5", "fishbowlbg", 2}, {"use2", "fishbowlbg", 8},
+                    // the drawers' copies, by their use spots 4 to 9
+                    {"use4", "thing6bg", 4}, {"use5", "thing11bg", 4}, {"use6", "thing7bg", 4},
+                    {"use7", "thing8bg", 4}, {"use8", "thing9bg", 4}, {"use9", "thing10bg", 4},
+                    {"use3", "keyboxbg", 4}, {"open4", "puzpaperbg", 2},
+                    {"use11", "place1", 3}, {"open9", "place1", 6},
+                    {"open10", "redboxbg", 2}, {"use13", "place3", 2},
+                    {"open11", "place3", 4, Cue},  // the cut-scene, which ends by showing "zoom23"
+                    {"ta2", "place3", 8},
+                    {"cs", "window.door", 5},  // the door opens again at every entry
+                    {"open15", "place3", 11}, {"open25", "diffrencebg", 2},
+                    {"use15", "box", 2}, {"open26", "box", 4},
+                    {"pv1", "barrel1", 2}, {"pv2", "barrel2", 2},
+                    {"use18", "jar", 3}, {"use19", "jar", 4}, {"pv4", "jar", 12},
+                    {"ta6", "mirror", 3}, {"ta1", "mirror", 4}, {"ta5", "mirror", 5},
+                    {"open35", "greenbox", 3}, {"open40", "greenbox.bone", 2}},
+       .retired = {{"hitstobj24", {"open35"}}}},  // spent once item 36 has been released
+      {.label = "zoom2", .pickups = {"thing2"}},
+      // The fish bowl's frame 2 sets open5 again at once.
+      {.label = "zoom3",
+       .restores = {{"open5", "fishbowl", 2, Cue}, {"open2", "fishbowl", 9}, {"use2", "fishbowl", 8}}},
+      {.label = "zoom4", .restores = {{"open6", "bowl", 2}}},
+      {.label = "zoom5", .restores = {{"open4", "puzpaper", 2}}},
+      {.label = "zoom6", .spots = {"keybox.hitstobj3"}, .restores = {{"use3", "keybox", 4}}},
+      {.label = "zoom7", .spots = {"thing6.hitstobj4"}, .restores = {{"use4", "thing6", 4}}},
+      {.label = "zoom8", .spots = {"thing11.hitstobj5"}, .restores = {{"use5", "thing11", 4}}},
+      {.label = "zoom9",
+       .spots = {"thing7.hitstobj6", "mirror.hitstobj21"},
+       .restores = {{"use6", "thing7", 4},
+                    {"ta6", "mirror", 3}, {"ta1", "mirror", 4}, {"ta5", "mirror", 5}}},
+      {.label = "zoom10",
+       .spots = {"thing8.hitstobj7"},
+       .restores = {{"open1", "bookself", 2}, {"use7", "thing8", 4}}},
+      {.label = "zoom11", .spots = {"thing9.hitstobj8"}, .restores = {{"use8", "thing9", 4}}},
+      {.label = "zoom12", .spots = {"thing10.hitstobj9"}, .restores = {{"use9", "thing10", 4}}},
+      {.label = "zoom13", .pickups = {"thing12"}},
+      {.label = "zoom14", .pickups = {"thing13"}, .restores = {{"pv4", "jar1", 12}}},
+      {.label = "zoom15",
+       .pickups = {"thing14"},
+       .restores = {{"open10", "redboxbg", 2}, {"use15", "box", 2}, {"open26", "box", 4}}},
+      {.label = "zoom16", .pickups = {"thing15"}},
+      {.label = "zoom17", .pickups = {"thing16"}},
+      {.label = "zoom18", .pickups = {"thing17"}},
+      {.label = "zoom19",
+       .spots = {"place1.hitstobj11"},
+       .restores = {{"use11", "place1", 4}, {"open9", "place1", 6}}},
+      {.label = "zoom20", .restores = {{"open10", "redbox", 2}}},
+      {.label = "zoom22",
+       .spots = {"place2.hitstobj13"},
+       .restores = {{"use13", "place2", 2}, {"use15", "box", 2}, {"open26", "box", 4}}},
+      {.label = "zoom23",
+       .restores = {{"open12", "place4", 2, Cue}, {"ta2", "place4", 3}, {"open15", "place4", 6}}},
+      {.label = "zoom25", .spots = {"hitstobj14"}, .restores = {{"open25", "diiffrence", 2}}},
+      // No way back until the difference picture is complete.
+      {.label = "zoom26", .enter = {engine::hide("back_btn")}},
+      // zd2 leads to the inner box's lock until the inner box has been shown open (ta3) or its
+      // lock solved (open26): hidden either way, so it takes no taps.
+      {.label = "zoom28",
+       .spots = {"box.hitstobj15"},
+       .taps = {{"zd2", "zoom29"}},
+       .restores = {{"use15", "box", 2}, {"open26", "box", 4}},
+       .retired = {{"zd2", {"ta3", "open26"}}}},
+      {.label = "zoom32", .spots = {"barrelb.hitstobj16"}, .restores = {{"pan1", "barrelb", 2}}},
+      {.label = "zoom33", .restores = {{"use16", "cap", 2}}},
+      {.label = "zoom35", .spots = {"barrels.hitstobj17"}, .restores = {{"pan2", "barrels", 2}}},
+      {.label = "zoom36", .restores = {{"use17", "cap2", 2}}},
+      {.label = "zoom38",
+       .spots = {"jar.hitstobj18"},
+       .restores = {{"use18", "jar", 3}, {"use19", "jar", 4}, {"pv4", "jar", 12}}},
+      {.label = "zoom39", .restores = {{"pv3", "fire", 2, Cue}}},
+      {.label = "zoom41", .pickups = {"thing33"}},
+      {.label = "zoom45", .enter = {engine::set("pan4"), engine::set("vt")}},
+      {.label = "zoom46", .restores = {{"open35", "greenbox", 3}, {"open40", "greenbox.bone", 2}}},
+      {.label = "zoom50", .spots = {"place5.hitstobj30"}, .restores = {{"use30", "place5", 2}}},
   };
-  return m;
 }
 
-}  // namespace
-
-void runView(Room& room, std::string_view label) {
-  auto it = scripts().find(label);
-  if (it != scripts().end()) it->second(room);
-}
-
-}  // namespace levels::l3
+}  // namespace levels

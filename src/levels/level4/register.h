@@ -1,3 +1,10 @@
-// The levels library finds each room's registration here.
+// Binds level 4's room, object clips, panel contents and puzzles to their symbols of the
+// library "level4".
 #pragma once
-#include "levels/level4/register_level4.h"
+#include "stage/classes.h"
+
+namespace levels {
+
+void registerLevel4(stage::Classes& classes);
+
+}  // namespace levels

@@ -1,10 +1,6 @@
-// The clock of "zoom49": the hand is dragged round the dial; four turns one way, a release, four
-// turns the other way and a release open it, once item 31 has been inspected.
 #include <cmath>
 #include <numbers>
 
-#include "engine/object_clip.h"
-#include "levels/level3/library.h"
 #include "levels/level3/puzzles/puzzles.h"
 #include "stage/runtime.h"
 
@@ -43,64 +39,48 @@ bool Count::release(bool gate) {
 }  // namespace turns
 
 namespace {
-
 constexpr char kMoveTag = 0, kUpTag = 0;
+}
 
-class Clock : public engine::ObjectClip {
- protected:
-  void frames() override {
-    stopEveryFrame();
-    onTap("a1", [this] { grab(); });
-  }
+void Clock::frames() {
+  onTap("a1", [this] { grab(); });
+}
 
- private:
-  turns::Count count_;
+// A press on the hand follows the pointer over the whole stage until it is released.
+void Clock::grab() {
+  auto& st = stage::rt().stage();
+  st.on(stage::Ev::PointerMove, {this, &kMoveTag}, weak_from_this(),
+        [this](stage::Event& e) { turn(e.stagePos); });
+  st.on(stage::Ev::PointerUp, {this, &kUpTag}, weak_from_this(), [this](stage::Event&) { letGo(); });
+}
 
-  void grab() {
-    auto& st = stage::rt().stage();
-    st.on(stage::Ev::PointerMove, {this, &kMoveTag}, weak_from_this(),
-          [this](stage::Event& e) { turn(e.stagePos); });
-    st.on(stage::Ev::PointerUp, {this, &kUpTag}, weak_from_this(),
-          [this](stage::Event&) { letGo(); });
-  }
+void Clock::showCount() {
+  if (auto* t = childAs<stage::TextField>("txt1")) t->setText(std::to_string(count_.countt1));
+}
 
-  void showCount() {
-    if (auto* t = childAs<stage::TextField>("txt1")) t->setText(std::to_string(count_.countt1));
-  }
+void Clock::turn(stage::Point stagePt) {
+  int angle = turns::angleOf(globalToLocal(stagePt));
+  if (auto* hand = child("a1")) hand->setRotation(angle + 20);
+  for (int k = 2; k <= 7; ++k)
+    if (auto* part = child("a", k)) part->setRotation(angle + 90);
+  auto* tip = find("a1.hit");
+  if (!tip) return;
+  std::array<bool, 4> over{};
+  for (int z = 1; z <= 4; ++z)
+    if (auto* zone = child("hit", z)) over[static_cast<std::size_t>(z - 1)] = zone->hitTestObject(*tip);
+  int before = count_.countt1;
+  count_.move(over);
+  if (count_.countt1 != before) showCount();
+}
 
-  void turn(stage::Point stagePt) {
-    int angle = turns::angleOf(globalToLocal(stagePt));
-    if (auto* hand = child("a1")) hand->setRotation(angle + 20);
-    for (int k = 2; k <= 7; ++k)
-      if (auto* part = child("a", k)) part->setRotation(angle + 90);
-    auto* tip = find("a1.hit");
-    if (!tip) return;
-    std::array<bool, 4> over{};
-    for (int z = 1; z <= 4; ++z)
-      if (auto* zone = child("hit", z)) over[static_cast<std::size_t>(z - 1)] = zone->hitTestObject(*tip);
-    int before = count_.countt1;
-    count_.move(over);
-    if (count_.countt1 != before) showCount();
-  }
-
-  void letGo() {
-    auto hold = shared_from_this();
-    auto& st = stage::rt().stage();
-    st.off(stage::Ev::PointerMove, {this, &kMoveTag});
-    st.off(stage::Ev::PointerUp, {this, &kUpTag});
-    auto* r = room();
-    bool solved = count_.release(r && r->flag("vt1"));
-    showCount();
-    if (!solved || !r) return;
-    r->setFlag("open40");
-    r->freefun(7);
-    r->showView("zoom46");
-    engine::requestAd(*r);
-  }
-};
-
-}  // namespace
-
-void addClock(stage::Classes& c) { c.add<Clock>("clock", kLib); }
+void Clock::letGo() {
+  auto hold = shared_from_this();
+  auto& st = stage::rt().stage();
+  st.off(stage::Ev::PointerMove, {this, &kMoveTag});
+  st.off(stage::Ev::PointerUp, {this, &kUpTag});
+  bool solved = count_.release(flag("vt1"));
+  showCount();
+  if (solved) effects({engine::set("open40"), engine::release(7), engine::view("zoom46"), engine::ad()});
+}
 
 }  // namespace levels::l3

@@ -1,18 +1,47 @@
-// Level 3's puzzles: the code-wheel locks, the ball maze, the clock and the difference picture,
-// with the rules of the maze and the clock as plain functions.
+// Level 3's puzzles: the five code-wheel locks, the ball maze, the clock and the difference
+// picture, with the rules of the maze and the clock as plain functions.
 #pragma once
 #include <array>
 #include <functional>
 
-#include "stage/classes.h"
+#include "engine/toolkit/dial_lock.h"
 #include "stage/geometry.h"
 
 namespace levels::l3 {
 
-void addCodeWheels(stage::Classes& c);
-void addMaze(stage::Classes& c);
-void addClock(stage::Classes& c);
-void addDifference(stage::Classes& c);
+// ---- locks.cpp: the code-wheel locks, each answer written once ------------------------------
+// A lock's dials and answer, and what its success does; the displays that show a solved code
+// read the same spec.
+struct Lock {
+  engine::DialSpec spec;
+  engine::Effects effect;
+};
+namespace locks {
+extern const Lock bookshelf, paper, redBox, innerBox, greenBox;
+}  // namespace locks
+
+// The bookshelf's lock: its own second frame is the shelf open, offering item 1.
+class Bookshelf : public engine::DialLock {
+ public:
+  Bookshelf() : DialLock(locks::bookshelf.spec, locks::bookshelf.effect) {}
+
+ protected:
+  void frames() override;
+};
+
+// ---- maze.cpp -------------------------------------------------------------------------------
+// The ball maze of item 26's panel: four arrows step the ball over 54 cells; the cells under
+// the ball are marked visited, and the path from the top row to the bottom right gives item 27.
+class Maze : public engine::ObjectClip {
+ protected:
+  void frames() override;
+
+ private:
+  void arm();
+  void press(int arrow);
+  void reset();
+  stage::Clip* cell(int k) const;
+};
 
 namespace maze {
 
@@ -30,6 +59,7 @@ bool pathDone(const std::function<bool(int)>& visited);
 
 }  // namespace maze
 
+// ---- clock.cpp ------------------------------------------------------------------------------
 namespace turns {
 
 // The hand's angle for a pointer at `local` in the clock's coordinates: whole degrees, -180 to 180.
@@ -48,5 +78,30 @@ struct Count {
 };
 
 }  // namespace turns
+
+// The clock of "zoom49": the hand is dragged round the dial; four turns one way, a release, four
+// turns the other way and a release open it, once item 31 has been inspected.
+class Clock : public engine::ObjectClip {
+ protected:
+  void frames() override;
+
+ private:
+  turns::Count count_;
+  void grab();
+  void turn(stage::Point stagePt);
+  void letGo();
+  void showCount();
+};
+
+// ---- difference.cpp -------------------------------------------------------------------------
+// The difference picture of "zoom26": ten spots, each found by a tap (opacity 1); the tenth
+// sets open25 and shows "zoom25", where the key waits.
+class Difference : public engine::ObjectClip {
+ protected:
+  void frames() override;
+
+ private:
+  void found(int k);
+};
 
 }  // namespace levels::l3
