@@ -15,7 +15,8 @@ using stage::Rect;
 
 namespace {
 
-constexpr double kLabelSize = 12;  // stage units
+constexpr double kLabelSize = 12;     // stage units
+constexpr double kMinLabelSize = 8;   // the smallest a label is drawn to fit its box
 constexpr double kTextGutter = 2;  // between a text field's box and its text
 
 Uint8 byte(double v) { return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 255L)); }
@@ -89,7 +90,10 @@ void Renderer::drawObject(const DisplayObject& o, const Matrix& parent, double a
     double spread = std::max(1.0, (g.blurX + g.blurY) / 4);
     double sx = axisScale(m, false), sy = axisScale(m, true);
     if (own.empty() || sx <= 0 || sy <= 0) continue;
-    mesh::frame(own, spread / sx, spread / sy, pts_);
+    // The silhouette grown by the spread, beneath the object: the glow rims an opaque object
+    // and shines through a see-through one (a slot marker whose icon is away).
+    double ex = spread / sx, ey = spread / sy;
+    mesh::rect({own.x - ex, own.y - ey, own.w + 2 * ex, own.h + 2 * ey}, pts_);
     fillPoints(m, g.color << 8 | 0xFF, a * std::clamp(g.alpha, 0.0, 1.0));
   }
 
@@ -142,11 +146,19 @@ void Renderer::drawTextField(const stage::TextField& t, const Matrix& m, double 
 
 void Renderer::drawLabel(const std::string& text, const Rect& local, const Matrix& m,
                          std::uint32_t under, double alpha) {
-  // Labels stand upright in window space at the centre of the object's box, cut to the box.
+  // Labels stand upright in window space at the centre of the object's box. A label too wide or
+  // too tall for its box is drawn smaller, down to kMinLabelSize; one that does not fit even so is
+  // left out rather than cut, so that no part-word shows.
   double k = std::min(fit_.sx, fit_.sy);
-  const TextImage* img = text_.get(text, static_cast<int>(std::lround(kLabelSize * k)));
-  if (!img) return;
   Rect area = m.apply(local);
+  const TextImage* img = nullptr;
+  for (double size = kLabelSize; size >= kMinLabelSize; size -= 1) {
+    img = text_.get(text, static_cast<int>(std::lround(size * k)));
+    if (!img) return;
+    if (img->w <= area.w && img->h <= area.h) break;
+    img = nullptr;
+  }
+  if (!img) return;
   Point c = area.centre();
   double lum = 0.299 * (under >> 24 & 0xFF) + 0.587 * (under >> 16 & 0xFF) + 0.114 * (under >> 8 & 0xFF);
   SDL_Color ink = lum > 140 ? SDL_Color{0, 0, 0, 255} : SDL_Color{255, 255, 255, 255};

@@ -1,5 +1,6 @@
 #include "fixture.h"
 #include "levels/level3/puzzles/puzzles.h"
+#include "rooms/art_layout.h"
 
 namespace level3test {
 
@@ -120,6 +121,45 @@ TEST_F(Room3, PanelContentsStayInsideTheOpenPanel) {
         }
       }
     }
+  }
+}
+
+}  // namespace level3test
+
+namespace level3test {
+
+// Every caption the player reads fits its box and stays clear of the object's children and of
+// every other caption, and every child lies within its object's box: on every view and on every
+// frame of every open panel, at the start and with every stage reached.
+TEST_F(Room3, CaptionsStayClearAndChildrenInsideTheirObjects) {
+  std::vector<std::string> labels{"bg1"};
+  for (int n = 1; n <= 51; ++n) labels.push_back("zoom" + std::to_string(n));
+  auto panel = [](const stage::DisplayObject& d) {
+    return d.name().rfind("panel", 0) == 0 && d.name() != "panel_stop_mc";
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    for (auto& label : labels) {
+      go(label);
+      artlayout::expectCaptionsApart(artlayout::checkCaptions(label, *room, panel));
+    }
+    for (int n = 1; n <= 8; ++n) {
+      auto* p = room->findAs<stage::Clip>("panel" + std::to_string(n));
+      ASSERT_NE(p, nullptr) << n;
+      p->setPos(557, 309);
+      p->setVisible(true);
+      std::vector<stage::ObjPtr> kids(p->children().begin(), p->children().end());
+      for (auto& k : kids)
+        if (auto* content = dynamic_cast<stage::Clip*>(k.get()); content && !k->name().empty())
+          for (int f = 1; f <= content->totalFrames(); ++f) {
+            content->gotoAndStop(f);
+            auto where = "panel" + std::to_string(n) + " frame " + std::to_string(f);
+            artlayout::expectCaptionsApart(artlayout::checkCaptions(where, *p));
+          }
+      p->setPos(594.15, 1406.3);
+      p->setVisible(false);
+    }
+    for (int n = 1; n <= 37; ++n) room->setFlag("use" + std::to_string(n));
+    for (int n = 1; n <= 40; ++n) room->setFlag("open" + std::to_string(n));
   }
 }
 

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "rooms/art_layout.h"
 
 namespace level4test {
 
@@ -91,67 +92,57 @@ TEST_F(Level4, OnlyTheWindowsFivePlacesAreInSight) {
 
 namespace level4test {
 
-// A placeholder object's own drawn box, in stage space.
-stage::Rect ownBox(const stage::DisplayObject& o) {
-  stage::Rect r{};
-  bool any = false;
-  for (auto& f : o.fills()) {
-    auto b = f.box();
-    if (b.w <= 0 || b.h <= 0) continue;
-    for (stage::Point p : {stage::Point{b.x, b.y}, stage::Point{b.x + b.w, b.y + b.h}}) {
-      auto q = o.localToGlobal(p);
-      if (!any) r = {q.x, q.y, 0, 0};
-      double l = std::min(r.x, q.x), t = std::min(r.y, q.y);
-      double rr = std::max(r.x + r.w, q.x), bb = std::max(r.y + r.h, q.y);
-      r = {l, t, rr - l, bb - t};
-      any = true;
-    }
-  }
-  return r;
-}
-
-// Every caption the player reads stays clear of the object's children, and every child lies
-// within its object's box: on every view, at the start and with every stage reached (the room
-// view's wheel still offering item 17).
+// Every caption the player reads fits its box and stays clear of the object's children and of
+// every other caption, and every child lies within its object's box: on every view and in every
+// open panel, at the start and with every stage reached (the room view's wheel still offering
+// item 17).
 TEST_F(Level4, CaptionsStayClearAndChildrenInsideTheirObjects) {
   std::vector<std::string> labels{"bg1"};
   for (int n = 1; n <= 31; ++n) labels.push_back("zoom" + std::to_string(n));
-  auto isBadge = [](const stage::DisplayObject& d) {
-    const auto& s = d.symbolName();
-    return s.size() > 4 && s.rfind("l4_f", 0) == 0 && std::isdigit(static_cast<unsigned char>(s[4]));
+  auto roomWide = [](const stage::DisplayObject& d) {
+    return d.name().rfind("panel", 0) == 0 && d.name() != "panel_stop_mc";
   };
-  std::function<void(const std::string&, stage::DisplayObject&)> check =
-      [&](const std::string& where, stage::DisplayObject& o) {
-        auto* c = dynamic_cast<stage::Container*>(&o);
-        if (!c || !o.visible()) return;
-        auto own = ownBox(o);
-        bool captioned = !o.caption.empty() && own.w > 0;
-        auto mid = o.bounds(&rt.stage()).centre();
-        double w = 7.0 * static_cast<double>(o.caption.size());
-        stage::Rect cap{mid.x - w / 2, mid.y - 7, w, 14};
-        for (auto& k : c->children()) {
-          if (!k->visible() || isBadge(*k)) continue;
-          auto b = k->bounds(&rt.stage());
-          if (captioned) {
-            EXPECT_FALSE(b.overlaps(cap)) << where << ": " << k->name() << " over the caption of " << o.caption;
-            EXPECT_TRUE(b.x >= own.x - 0.5 && b.y >= own.y - 0.5 && b.x + b.w <= own.x + own.w + 0.5 &&
-                        b.y + b.h <= own.y + own.h + 0.5)
-                << where << ": " << k->name() << " sticks out of " << o.caption;
-          }
-          check(where, *k);
-        }
-      };
   for (int pass = 0; pass < 2; ++pass) {
     for (auto& label : labels) {
       go(label);
-      for (auto& k : room->children())
-        if (k->name().rfind("panel", 0) != 0 && k->name() != "storagedevice") check(label, *k);
+      artlayout::expectCaptionsApart(artlayout::checkCaptions(label, *room, roomWide));
+    }
+    for (int n = 1; n <= 10; ++n) {
+      auto* panel = room->findAs<stage::Clip>("panel" + std::to_string(n));
+      ASSERT_NE(panel, nullptr) << n;
+      panel->setPos(557, 309);
+      panel->setVisible(true);
+      for (auto& k : panel->children())
+        if (auto* content = dynamic_cast<stage::Clip*>(k.get());
+            content && !k->name().empty() && k->name().rfind("close", 0) != 0)
+          for (int f = 1; f <= content->totalFrames(); ++f) {
+            content->gotoAndStop(f);
+            auto where = "panel" + std::to_string(n) + " frame " + std::to_string(f);
+            artlayout::expectCaptionsApart(artlayout::checkCaptions(where, *panel));
+          }
+      panel->setPos(594.15, 1406.3);
+      panel->setVisible(false);
     }
     for (const char* f : {"open1", "br1", "br2", "br3", "dr1", "dr2", "use6", "use7", "open3",
                           "open4", "open5", "pan8", "open7", "use11", "use12", "open10", "open11",
                           "use14", "use17", "open15", "use20", "use21", "ac", "use19", "pan11",
                           "use1", "use2", "use3", "use4", "use5", "use9"})
       room->setFlag(f);
+  }
+}
+
+// The strip's icons, each in a slot of the window, are captioned by what the item is and their
+// captions fit and stay apart.
+TEST_F(Level4, StripIconsNameTheirItems) {
+  for (int first = 1; first <= 36; first += 5) {
+    int last = std::min(first + 4, 36);
+    for (int i = first; i <= last; ++i) {
+      auto* place = room->slot(1 + i - first);
+      room->icon(i)->setPos(place->x(), place->y());
+    }
+    auto where = "icons " + std::to_string(first) + " to " + std::to_string(last);
+    artlayout::expectCaptionsApart(artlayout::checkCaptions(where, *room->strip()));
+    for (int i = first; i <= last; ++i) room->icon(i)->setPos(-200, 675);
   }
 }
 

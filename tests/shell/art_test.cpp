@@ -1,6 +1,9 @@
-// The shell's art holds every page, label and named child that the shell's code reaches.
+// The shell's art holds every page, label and named child that the shell's code reaches, and
+// reads on screen.
 #include <gtest/gtest.h>
 
+#include "../rooms/art_layout.h"
+#include "shell_fixture.h"
 #include "stage/art.h"
 
 namespace {
@@ -35,3 +38,28 @@ TEST(ShellArt, HoldsEveryInstanceTheShellReachesOnItsPage) {
 }
 
 }  // namespace
+
+
+namespace shelltest {
+
+// On every page of the shell, its dialogs shown, every caption fits its box and stays clear of
+// the object's children and of every other caption, and no internal label shows.
+TEST_F(ShellRun, CaptionsOfEveryPageStayClearAndInsideTheirBoxes) {
+  toTitle();
+  auto room = [](const stage::DisplayObject& d) { return d.name() == "cont_mc"; };
+  for (int page = 1; page <= shell->totalFrames(); ++page) {
+    shell->gotoAndStop(page);
+    run(0);
+    std::string where = "page " + std::to_string(page);
+    artlayout::expectCaptionsApart(artlayout::checkCaptions(where, *shell, room));
+    for (const char* dialog : {"optionsPanel", "gamesClose_mc"})
+      if (auto* d = at(dialog)) {
+        bool shown = d->visible();
+        d->setVisible(true);
+        artlayout::checkCaptions(where + " " + dialog, *d);
+        d->setVisible(shown);
+      }
+  }
+}
+
+}  // namespace shelltest
