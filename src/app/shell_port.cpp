@@ -28,6 +28,9 @@ class MainclassPort final : public engine::ShellPort {
   void startClock(int level) override {
     if (m()) m()->startClock(level);
   }
+  void stopClock(int level) override {
+    if (m()) m()->stopClock(level);
+  }
   void scoreFunc(int level) override {
     if (m()) m()->scoreFunc(level);
   }

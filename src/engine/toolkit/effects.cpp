@@ -6,6 +6,7 @@
 namespace engine {
 
 Effect go(std::string path, int f) { return {.kind = Effect::Kind::Go, .path = std::move(path), .n = f}; }
+Effect play(std::string path, int f) { return {.kind = Effect::Kind::Play, .path = std::move(path), .n = f}; }
 Effect view(std::string label) { return {.kind = Effect::Kind::View, .path = std::move(label)}; }
 Effect set(std::string flag) { return {.kind = Effect::Kind::Set, .path = std::move(flag)}; }
 Effect clear(std::string flag) { return {.kind = Effect::Kind::Clear, .path = std::move(flag)}; }
@@ -28,6 +29,9 @@ void run(RoomBase& room, const Effects& effects) {
       using K = Effect::Kind;
       case K::Go:
         if (auto* c = room.findAs<stage::Clip>(e.path)) c->gotoAndStop(e.n);
+        break;
+      case K::Play:
+        if (auto* c = room.findAs<stage::Clip>(e.path)) c->gotoAndPlay(e.n);
         break;
       case K::View:
         // A step of a clip that has left, under AfterLeave::RoomOnly, changes no view.

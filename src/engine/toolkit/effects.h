@@ -13,10 +13,10 @@ namespace engine {
 class RoomBase;
 
 struct Effect {
-  enum class Kind { Go, View, Set, Clear, Ad, Blocker, Hide, Retire, Release, After, Call };
+  enum class Kind { Go, Play, View, Set, Clear, Ad, Blocker, Hide, Retire, Release, After, Call };
   Kind kind = Kind::Call;
-  std::string path;  // Go, Hide, Retire: a dotted path under the room; View: a label; Set: a flag
-  int n = 0;         // Go: the frame; Release: freefunN
+  std::string path;  // Go, Play, Hide, Retire: a dotted path under the room; View: a label; Set: a flag
+  int n = 0;         // Go, Play: the frame; Release: freefunN
   bool on = true;    // Blocker: shown
   stage::Ms ms = 0;  // After: the delay
   std::vector<Effect> then;  // After: what follows the delay
@@ -26,6 +26,8 @@ using Effects = std::vector<Effect>;
 
 // The clip at `path` to frame f; skipped when it does not stand on the view shown.
 Effect go(std::string path, int f);
+// The clip at `path` plays on from frame f; skipped when it does not stand on the view shown.
+Effect play(std::string path, int f);
 Effect view(std::string label);
 Effect set(std::string flag);
 Effect clear(std::string flag);

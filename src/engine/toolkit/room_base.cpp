@@ -25,10 +25,10 @@ void RoomBase::blocker(bool shown) const { stage::show(child("stop_mc"), shown);
 
 void RoomBase::backButton(bool shown) const { stage::show(child("back_btn"), shown); }
 
-void RoomBase::wireTap(stage::DisplayObject* control, std::function<void()> fn) {
+void RoomBase::wireTap(stage::DisplayObject* control, std::function<void()> fn, stage::Ev ev) {
   if (!control) return;
   control->buttonMode = true;
-  control->on(stage::Ev::PointerDown, stage::HandlerKey{this, &kRoomTap}, weak_from_this(),
+  control->on(ev, stage::HandlerKey{this, &kRoomTap}, weak_from_this(),
               [this, fn = std::move(fn)](stage::Event&) {
                 auto hold = shared_from_this();
                 fn();
@@ -40,6 +40,7 @@ void RoomBase::retire(stage::DisplayObject* control) {
   control->setVisible(false);
   control->buttonMode = false;
   control->off(stage::Ev::PointerDown, stage::HandlerKey{this, &kRoomTap});
+  control->off(stage::Ev::Click, stage::HandlerKey{this, &kRoomTap});
   unwireSpot(control);
 }
 

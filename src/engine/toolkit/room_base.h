@@ -50,8 +50,11 @@ class RoomBase : public stage::Clip {
   virtual stage::DisplayObject* icon(int n) const = 0;
   // The room view's hotspots hit1.. on (taking the player to their views) or off.
   virtual void setHotspots(bool on) = 0;
-  void blocker(bool shown) const;     // stop_mc
+  // The blocker clips show while they animate: stop_mc, unless the room's engine names another.
+  virtual void blocker(bool shown) const;
   void backButton(bool shown) const;  // back_btn
+  // The event the room's own view buttons answer.
+  virtual stage::Ev tapEvent() const { return stage::Ev::PointerDown; }
 
   // ---- The level end ----------------------------------------------------------------------
   // The end's calls on the shell (the options button hidden while this level is on show, the
@@ -62,8 +65,9 @@ class RoomBase : public stage::Clip {
   // To the level-complete page, only while the level host still shows this level.
   virtual void tweeningFunc();
 
-  // A room-level control: fn runs on a pointer-down; wiring again adds nothing.
-  void wireTap(stage::DisplayObject* control, std::function<void()> fn);
+  // A room-level control: fn runs on a pointer-down (or on `ev`); wiring again adds nothing.
+  void wireTap(stage::DisplayObject* control, std::function<void()> fn,
+               stage::Ev ev = stage::Ev::PointerDown);
   // A spent control: hidden, no hand cursor, and the room's handlers (use spot, room tap) off.
   void retire(stage::DisplayObject* control);
 

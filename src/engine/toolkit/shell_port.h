@@ -19,6 +19,7 @@ class ShellPort {
   virtual void interAdFun() = 0;            // an interstitial advert request
   virtual void startClock(int level) = 0;   // tIdN := a repeating 1000 ms timerFuncN
   virtual void scoreFunc(int level) = 0;    // stops level N's clock, computes its score
+  virtual void stopClock(int /*level*/) {}  // cancels tIdN
   virtual void incFunc() = 0;               // stores progress
   virtual bool showsLevelHost() const = 0;  // the shell's page is "addlevel"
   // Whether the level host shows level N: a room kept as the current room while the host runs

@@ -133,10 +133,11 @@ void Strip::remove(int n) {
 }
 
 void Strip::clearGlows() {
-  for (int i = 1; i <= cfg_.items; ++i) {
+  for (int i = 1; i <= cfg_.items; ++i)
     if (auto* ic = icon(i)) ic->filters.clear();
+  const int markers = cfg_.glowMarkers > 0 ? cfg_.glowMarkers : cfg_.items;
+  for (int i = 1; i <= markers; ++i)
     if (auto* m = slot(i)) m->filters.clear();
-  }
 }
 
 void Strip::setNext(bool on, double offAlpha) {

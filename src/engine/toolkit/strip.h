@@ -27,6 +27,7 @@ struct StripNames {
 struct StripConfig {
   StripNames names;
   int items = 37;         // icons 1..items; glows are cleared over icons and markers 1..items
+  int glowMarkers = 0;    // markers whose glow is cleared, when not as many as the items
   int startGlow = 28;     // markers whose glow the first start clears
   int freeSearch = 30;    // slots set up at the start and searched for a free one
   int compactSlots = 30;  // slots that compaction runs over

@@ -28,7 +28,7 @@ void enterRows(RoomBase& room, const ViewRow& row) {
         room.gotoAndStop(t.frame);
       else
         room.showView(t.view);
-    });
+    }, room.tapEvent());
   }
   for (auto& h : row.hotspots)
     if (room.flag(h.when)) room.setHotspots(h.on);

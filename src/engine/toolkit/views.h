@@ -64,6 +64,12 @@ struct ViewRow {
   std::vector<Restore> restores;
   std::vector<Retired> retired;
   std::function<void(RoomBase&)> hook;  // the rest (empty: none)
+  // The back button: pushes no back target (a final view, a hub); shows no back button (the
+  // view tells currentbg the room view's label).
+  bool noBack = false;
+  bool backHidden = false;
+  // Room hotspots standing on this close-up, wired as on the room view.
+  bool ownHotspots = false;
 };
 
 // Runs a view's rows on its room.

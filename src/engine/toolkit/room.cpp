@@ -1,6 +1,6 @@
 // Room creation, the common view protocol, navigation, the start, selection and inspection
 // panels.
-#include "engine/gen1/room.h"
+#include "engine/toolkit/room.h"
 
 #include "stage/runtime.h"
 
@@ -37,16 +37,18 @@ void Room::setDummy(stage::DisplayObject* icon) {
 // ---- Views ---------------------------------------------------------------------------------
 
 // Every view: stop, the back button, the back stack; the room view also starts the room and
-// wires the back button, the arrows and the hotspots; then the view's rows; the final view
-// ends the level.
+// wires the back button, the arrows and the hotspots (a close-up may wire hotspots of its own);
+// then the view's rows; the final view ends the level.
 void Room::enterView(int) {
   stop();
   std::string label = currentLabel();
-  currentbg(label);
   const ViewRow* row = nullptr;
   for (auto& v : cfg_.views)
     if (v.label == label) row = &v;
-  if (label != cfg_.roomView) backarray.push(row && !row->back.empty() ? row->back : cfg_.backTarget);
+  currentbg(row && row->backHidden ? cfg_.roomView : label);
+  if (label != cfg_.roomView && !(row && row->noBack))
+    backarray.push(row && !row->back.empty() ? row->back : cfg_.backTarget);
+  if (row && row->ownHotspots) setHotspots(true);
   if (label == cfg_.roomView) {
     later(cfg_.startDelay, [](RoomBase& r) { static_cast<Room&>(r).startGame(); });
     if (auto* b = child("back_btn")) b->on<&Room::backfun>(stage::Ev::PointerDown, *this);
@@ -59,6 +61,14 @@ void Room::enterView(int) {
     backButton(false);
     finishLevel();
   }
+}
+
+bool Room::showView(std::string_view label) {
+  auto f = frameOf(label);
+  if (!f) return false;
+  if (*f != currentFrame()) return gotoAndStop(label);
+  enterView(*f);
+  return true;
 }
 
 void Room::currentbg(std::string_view label) { backButton(label != cfg_.roomView); }
@@ -83,6 +93,8 @@ void Room::hitfun(stage::Event& e) {
 }
 
 void Room::backfun(stage::Event&) {
+  auto hold = shared_from_this();
+  backStep();
   if (cfg_.backSetsAlpha)
     if (auto* b = child("back_btn")) b->setAlpha(1);
   if (auto label = backarray.pop()) showView(*label);
@@ -91,10 +103,12 @@ void Room::backfun(stage::Event&) {
 // ---- Start ---------------------------------------------------------------------------------
 
 void Room::startGame() {
+  const Generation& gen = cfg_.generation;
   stage::hide(child("panel_stop_mc"));
-  blocker(false);
+  if (gen.stopMcEveryStart) stage::hide(child("stop_mc"));
   if (auto* sh = shell()) sh->showOphide(false);
   if (gamestart) return;
+  if (!gen.stopMcEveryStart) stage::hide(child("stop_mc"));
   if (auto* sh = shell()) sh->startClock(level());
   inventory.setUp();
   gamestart = true;
@@ -114,6 +128,7 @@ void Room::selectfun(stage::Event& e) {
   int n = numberOf(e, cfg_.strip.names.icon);
   if (n < 1) return;
   auto* ic = e.currentTarget;
+  if (cfg_.generation.unplacedIconIdle && ic->props().getInt(cfg_.strip.names.refid) < 1) return;
   if (dummy()) {
     clearGlows();
     setDummy(nullptr);
@@ -138,7 +153,7 @@ void Room::openPanel(const PanelRow& p) {
   if (!panel) return;
   panels_.slideIn(panel);
   if (auto* close = panel->child("close", p.panel)) {
-    close->buttonMode = true;
+    close->buttonMode = cfg_.generation.closeHand;
     int n = p.panel;
     close->on(stage::Ev::Click, stage::HandlerKey{this, &p}, weak_from_this(),
               [this, n](stage::Event&) {
@@ -170,6 +185,18 @@ void Room::closefunc(int panelNo) {
     case OnClose::Keep: break;
   }
   clearGlows();
+}
+
+// ---- The blocker and the level end -----------------------------------------------------------
+
+void Room::blocker(bool shown) const {
+  stage::show(child(cfg_.generation.animationBlocker), shown);
+}
+
+void Room::tweeningFunc() {
+  if (cfg_.generation.endStopsClock)
+    if (auto* sh = shell()) sh->stopClock(level());
+  RoomBase::tweeningFunc();
 }
 
 // ---- Play-script fields --------------------------------------------------------------------

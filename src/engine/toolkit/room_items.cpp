@@ -2,7 +2,7 @@
 // pick-ups and use spots, the use-rule table and the deferred releases.
 #include <algorithm>
 
-#include "engine/gen1/room.h"
+#include "engine/toolkit/room.h"
 
 namespace engine {
 
@@ -33,7 +33,9 @@ void Room::addstoragefunction(stage::Event& e) {
   // A full strip refuses the item; the pick-up stays where it is.
   if (!icon(n) || heldCount() >= cfg_.strip.capacity) return;
   pick->setVisible(false);
-  if (n >= 1 && n <= cfg_.strip.items) flags.set("th", n);
+  const Generation& gen = cfg_.generation;
+  if (gen.pickupShowsIcon) icon(n)->setVisible(true);
+  if (n >= 1 && n <= (gen.takenUpTo > 0 ? gen.takenUpTo : cfg_.strip.items)) flags.set("th", n);
   pickupStep();
   addstorage(icon(n), n);
   move_inv();
@@ -55,7 +57,7 @@ void Room::addfun1(stage::Event& e) {
   // The first piece needs a slot; later pieces share it.
   if (gcout == 0 && heldCount() >= cfg_.strip.capacity) return;
   pick->setVisible(false);
-  flags.set("th", n);
+  flags.set(cfg_.generation.pieceFlag, n);
   ++gcout;
   showCount(ic, gcout);
   if (gcout == cfg_.counted.pieces) gvarr = true;
@@ -90,27 +92,65 @@ void Room::unwireSpot(stage::DisplayObject* spot) {
 
 void Room::hitobject(stage::Event& e) {
   int s = numberOf(e, "hitstobj");
+  auto hold = shared_from_this();
   auto* sel = dummy();
   if (!sel) {
-    if (s >= 0) nothingSelected(s);
+    if (s < 0) return;
+    Use u{0, s, false};
+    for (auto& r : cfg_.itemless)
+      if (matches(r, u)) runRule(r, u);
+    nothingSelected(s);
     return;
   }
-  auto hold = shared_from_this();
   fix = false;
   Use u{sel->props().getInt(cfg_.strip.names.id), s, false};
   if (s >= 0)
     for (auto& r : cfg_.rules) {
-      if (r.spot != s || std::find(r.items.begin(), r.items.end(), u.item) == r.items.end()) continue;
-      if (!r.view.empty() && currentLabel() != r.view) continue;
-      if (!r.gate.empty() && !flags.get(r.gate)) continue;
-      if (r.when && !r.when(*this, u)) continue;
+      if (std::find(r.items.begin(), r.items.end(), u.item) == r.items.end()) continue;
+      if (!matches(r, u)) continue;
       u.consumed = false;
       runRule(r, u);
     }
   stobjfixed(fix);
 }
 
+bool Room::matches(const UseRule& r, const Use& u) {
+  if (r.spot != u.spot) return false;
+  if (!r.view.empty() && currentLabel() != r.view) return false;
+  if (!r.gate.empty() && !flags.get(r.gate)) return false;
+  return !r.when || r.when(*this, u);
+}
+
 void Room::runRule(const UseRule& r, Use& u) {
+  auto effects = [&] {
+    run(*this, r.then);
+    if (r.effect) r.effect(*this, u);
+  };
+  auto flag = [&] {
+    if (r.flag.empty())
+      flags.set("use", u.spot);
+    else
+      flags.set(r.flag);
+  };
+  if (u.item == 0) {  // a rule for a tap with nothing selected: no item takes part
+    effects();
+    flag();
+    return;
+  }
+  if (cfg_.generation.ruleOrder == RuleOrder::EffectsFirst) {
+    effects();
+    flag();
+    itemPart(r, u);
+    fix = true;
+    return;
+  }
+  itemPart(r, u);
+  fix = true;
+  flag();
+  effects();
+}
+
+void Room::itemPart(const UseRule& r, Use& u) {
   auto leaves = [&] {
     removeItem(u.item);
     u.consumed = true;
@@ -128,10 +168,6 @@ void Room::runRule(const UseRule& r, Use& u) {
       if (gcout <= 0) leaves(); else move_inv();
       break;
   }
-  fix = true;
-  flags.set("use", u.spot);
-  run(*this, r.then);
-  if (r.effect) r.effect(*this, u);
 }
 
 void Room::stobjfixed(bool) {
@@ -142,7 +178,8 @@ void Room::stobjfixed(bool) {
 bool Room::freefun(int n) {
   auto it = std::find_if(cfg_.releases.begin(), cfg_.releases.end(),
                          [n](const ReleaseRow& r) { return r.n == n; });
-  if (it == cfg_.releases.end() || !flags.get(it->gate) || flags.get(it->latch)) return false;
+  if (it == cfg_.releases.end() || flags.get(it->latch)) return false;
+  if (!it->gate.empty() && !flags.get(it->gate)) return false;
   flags.set(it->latch);
   removeItem(it->item);
   fix = true;

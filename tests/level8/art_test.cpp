@@ -1,0 +1,100 @@
+// Level 8's room-wide art: what its tables reach, and what the second generation asks of a
+// strip, its layers and its views.
+#include "fixture.h"
+#include "rooms/art_layout.h"
+#include "rooms/lint.h"
+
+namespace level8test {
+
+// What the lint misses now: the object clips and panel contents that the rules drive, which
+// come with the room's clips, and hotspots 13 to 15, which the lint looks for on the room view
+// but which stand on "zoom2" (see the hotspot test).
+TEST_F(Level8, ArtHoldsEveryNameTheTablesAndClassesReach) {
+  const std::vector<std::string> notYet{
+      "bg1:hit13", "bg1:hit14", "bg1:hit15", "zoom11:place4", "zoom13:place6.hitstobj6",
+      "zoom20:place10", "zoom21:place11", "zoom22:place13", "zoom22:place13.dia", "zoom30:place16",
+      "zoom31:place25.man", "zoom31:place25.plr", "zoom33:place17", "zoom37:place18",
+      "*:panel3.hitstobj1", "*:panel3.objj", "*:panel4.objj"};
+  EXPECT_EQ(roomkit::lintRoom(*this), notYet);
+  EXPECT_EQ(roomkit::lintClasses(rt, "level8"), std::vector<std::string>{});
+}
+
+TEST_F(Level8, TheRoomHas24ViewsInFrameOrder) {
+  const char* const labels[] = {"bg1",    "zoom2",  "zoom3",  "zoom5",  "zoom6",  "zoom7",
+                                "zoom8",  "zoom11", "zoom12", "zoom13", "zoom14", "zoom15",
+                                "zoom17", "zoom20", "zoom21", "zoom22", "zoom23", "zoom30",
+                                "zoom31", "zoom33", "zoom35", "zoom36", "zoom37", "zoom38"};
+  EXPECT_EQ(room->totalFrames(), 24);
+  for (int f = 1; f <= 24; ++f) EXPECT_EQ(room->frameOf(labels[f - 1]), f) << labels[f - 1];
+}
+
+// Icons 1 to 27 (15 too, which no item uses) wait visible outside the window; slots 6 to 30
+// lie outside it too.
+TEST_F(Level8, EveryIconIsVisibleFromTheStartOutsideTheWindow) {
+  auto& strip = room->inventory;
+  const double left = strip.xpos[1] - 60, right = strip.xpos[5] + 60;
+  auto outside = [&](const stage::DisplayObject* o) { return o->x() < left || o->x() > right; };
+  for (int n = 1; n <= levels::l8::kItems; ++n) {
+    ASSERT_NE(icon(n), nullptr) << n;
+    EXPECT_TRUE(icon(n)->visible()) << n;
+    EXPECT_TRUE(outside(icon(n))) << n;
+  }
+  EXPECT_EQ(icon(28), nullptr);
+  for (int s = 6; s <= 30; ++s) EXPECT_TRUE(outside(room->slot(s))) << s;
+  for (int s = 1; s <= 5; ++s) EXPECT_FALSE(outside(room->slot(s))) << s;
+}
+
+TEST_F(Level8, IconsOneToSevenHoldTheirInspectedStates) {
+  const std::pair<int, int> states[] = {{1, 2}, {2, 2}, {3, 3}, {4, 7}, {5, 2}, {6, 2}, {7, 2}};
+  for (auto& [n, frames] : states) {
+    auto* obj = clip("storagedevice.stobj" + std::to_string(n) + ".obj" + std::to_string(n));
+    ASSERT_NE(obj, nullptr) << n;
+    EXPECT_GE(obj->totalFrames(), frames) << n;
+    EXPECT_EQ(obj->currentFrame(), 1) << n;
+  }
+}
+
+// Views and their hotspots below the panels' blocker, with the back button; the strip, its
+// arrows and the panels above it; stop_mc on top, hidden by the first start.
+TEST_F(Level8, TheBlockerLiesBetweenTheViewsAndTheStripAndPanels) {
+  auto depth = [&](std::string_view name) {
+    auto* o = room->child(name);
+    return o ? static_cast<int>(room->indexOf(o)) : -1;
+  };
+  const int blocker = depth("panel_stop_mc");
+  ASSERT_GE(blocker, 0);
+  for (auto name : {"hit1", "back_btn"}) EXPECT_LT(depth(name), blocker) << name;
+  for (auto name :
+       {"storagedevice", "next_inv", "prev_inv", "nhit", "phit", "panel1", "panel8", "stop_mc"})
+    EXPECT_GT(depth(name), blocker) << name;
+  EXPECT_FALSE(shown("stop_mc"));
+  stage::show(at("panel_stop_mc"));
+  touch("hit1");
+  EXPECT_EQ(view(), "bg1");
+  touch("back_btn");
+  EXPECT_EQ(view(), "bg1");
+}
+
+// Every caption the player reads fits its box and stays clear of the object's children and of
+// every other caption, on every view and in every open panel.
+TEST_F(Level8, CaptionsStayClearAndChildrenInsideTheirObjects) {
+  auto panel = [](const stage::DisplayObject& d) {
+    return d.name().rfind("panel", 0) == 0 && d.name() != "panel_stop_mc";
+  };
+  room->setFlag("open10");  // hit15 shown on "zoom2"
+  for (int f = 1; f <= room->totalFrames(); ++f) {
+    room->gotoAndStop(f);
+    wait(10);
+    artlayout::expectCaptionsApart(artlayout::checkCaptions(room->currentLabel(), *room, panel));
+  }
+  for (int n = 1; n <= 8; ++n) {
+    auto* p = at("panel" + std::to_string(n));
+    ASSERT_NE(p, nullptr) << n;
+    p->setPos(513, 330);
+    stage::show(p);
+    artlayout::expectCaptionsApart(artlayout::checkCaptions("panel" + std::to_string(n), *p));
+    p->setPos(-1037, 330);
+  }
+}
+
+}  // namespace level8test
