@@ -1,6 +1,7 @@
 #include "levels/level3/register.h"
 
 #include "engine/toolkit/classes.h"
+#include "engine/toolkit/display_copy.h"
 #include "levels/level3/clips/barrels.h"
 #include "levels/level3/clips/bowls.h"
 #include "levels/level3/clips/boxes.h"
@@ -21,6 +22,7 @@ void registerLevel3(stage::Classes& classes) {
   using engine::DialLock;
   using engine::make;
   using stage::Ev;
+  using Hides = std::vector<engine::HidesOn>;
   engine::registerRows(classes, "level3", {
       {"level3", make<level3>()},
       // bowls.h
@@ -61,8 +63,8 @@ void registerLevel3(stage::Classes& classes) {
       {"ghcopy3_727", make<Barrel>(kBarrel2, 2)},
       {"barrelcopy3_726", make<Barrel>(kBarrel1, 1)},
       {"ghcopy4_733", make<Barrel>(kBarrel2, 1)},
-      {"barrelcopy4_411", make<BarrelCopy>(kBarrel1)},
-      {"ghcopy5_466", make<BarrelCopy>(kBarrel2)},
+      {"barrelcopy4_411", make<engine::DisplayCopy>(Hides{{2, {28, 29}}})},  // open on frame 2
+      {"ghcopy5_466", make<engine::DisplayCopy>(Hides{{2, {30, 31}}})},
       {"hjlp_725", make<Lid>(kBarrel1)},
       {"dfgdg_732", make<Lid>(kBarrel2)},
       // fire.h

@@ -1,6 +1,7 @@
 #include "levels/level4/register.h"
 
 #include "engine/toolkit/classes.h"
+#include "engine/toolkit/display_copy.h"
 #include "levels/level4/clips/closeups.h"
 #include "levels/level4/clips/copies.h"
 #include "levels/level4/clips/exit.h"
@@ -14,6 +15,9 @@ void registerLevel4(stage::Classes& classes) {
   using namespace l4;
   using engine::make;
   using Items = std::vector<int>;
+  auto hides = [](int frame, Items items) {
+    return make<engine::DisplayCopy>(std::vector<engine::HidesOn>{{frame, std::move(items)}});
+  };
   engine::registerRows(classes, "level4", {
       {"level4", make<level4>()},
       // close-up objects
@@ -33,19 +37,19 @@ void registerLevel4(stage::Classes& classes) {
       {"drtcopy_123", make<Locker>()},
       {"parrot_347", make<Parrot>()},
       {"bino_349", make<Clue>()},
-      // room-view copies; HidesTaken: the frame that hides the pick-ups of the items taken
-      {"ghjgh_97", make<HidesTaken>(18, Items{10, 11})},  // coin box
+      // room-view copies; hides(frame, items): the frame that hides the pictures of the items taken
+      {"ghjgh_97", hides(18, Items{10, 11})},  // coin box
       {"ghjghcopy_74", make<RoomWheel>()},
-      {"hgjftghyjt_137", make<HidesTaken>(9, Items{23})},  // pipe
+      {"hgjftghyjt_137", hides(9, Items{23})},  // pipe
       {"tghbrb_173", make<ObjectClip>()},                  // key box: its frames are pictures
       {"hjgh_151", make<GlassCaseCopy>()},
-      {"dgfd_64", make<HidesTaken>(5, Items{31})},         // well
-      {"fghfgh_71", make<HidesTaken>(10, Items{32})},      // monkey
+      {"dgfd_64", hides(5, Items{31})},         // well
+      {"fghfgh_71", hides(10, Items{32})},      // monkey
       {"dfgff_63", make<ObjectClip>()},  // parrot after its boat has gone: pictures
       // exit mechanism
       {"gtyu_338", make<Hand>()},
       {"shipsteercopy3_341", make<ShipsWheel>()},
-      {"gtyucopy3_155", make<HidesTaken>(2, Items{35})},  // glass.engine.engine1: the hand's copy
+      {"gtyucopy3_155", hides(2, Items{35})},  // glass.engine.engine1: the hand's copy
       {"shipsteercopy2_156", make<EngineWheel>()},
       {"ghjjjkh_359", make<UnplacedWheel>()},
       // panel contents worked on with an item: spot, icon, last frame, step ms, pick-up
@@ -58,7 +62,7 @@ void registerLevel4(stage::Classes& classes) {
       {"fv_299", make<TappedContent>("gh", 35)},            // panel 7
       {"dfgfdgfh_304", make<TappedContent>("zz", 15)},      // panel 8
       {"tr_275", make<Item17Content>()},                    // panel 2
-      {"dfsdf_217", make<HidesTaken>(1, Items{18, 19, 21})},  // item 17's icon, like panel 2
+      {"dfsdf_217", hides(1, Items{18, 19, 21})},  // item 17's icon, like panel 2
       {"sdfgdg_289", make<Item26Content>()},                  // panel 5
       // the dial lock of panel 9 and the two displays of its code; the drag puzzle
       {"grnbx_83", make<GreenBox>()},

@@ -33,20 +33,6 @@ class Barrel : public ObjectClip {
   }
 };
 
-// The room view's copy: open on frame 2, without the pictures of the items taken.
-class BarrelCopy : public ObjectClip {
- public:
-  explicit BarrelCopy(BarrelSpec s) : s_(s) {}
-
- private:
-  BarrelSpec s_;
-  void frames() override {
-    frame(2, [this] {
-      for (const char* t : s_.items) hideIfTaken(t);
-    });
-  }
-};
-
 // The lid comes off in two steps, with no blocker, then the barrel's close-up shows again.
 class Lid : public ObjectClip {
  public:

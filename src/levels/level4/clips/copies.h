@@ -7,21 +7,6 @@
 
 namespace levels::l4 {
 
-// A copy whose frame `at` hides the pick-ups thingN of the items already taken.
-class HidesTaken : public engine::ObjectClip {
- public:
-  HidesTaken(int at, std::vector<int> items) : at_(at), items_(std::move(items)) {}
-
- private:
-  int at_;
-  std::vector<int> items_;
-  void frames() override {
-    frame(at_, [this] {
-      for (int n : items_) hideIfTaken("thing" + std::to_string(n));
-    });
-  }
-};
-
 // The room view's wheel: it turns once the "zoom10" wheel has, and hands over item 17.
 class RoomWheel : public engine::ObjectClip {
   void frames() override {
