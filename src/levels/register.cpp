@@ -2,12 +2,18 @@
 
 #include "levels/level3/register.h"
 #include "levels/level4/register.h"
+#include "levels/level5/register.h"
+#include "levels/level6/register.h"
+#include "levels/level8/register.h"
 
 namespace levels {
 
 void registerLevels(stage::Classes& classes) {
   registerLevel3(classes);
   registerLevel4(classes);
+  registerLevel5(classes);
+  registerLevel6(classes);
+  registerLevel8(classes);
 }
 
 }  // namespace levels
