@@ -38,6 +38,9 @@ bool Game::start(std::string& error) {
   } catch (const stage::ArtError& e) {
     error = std::string("broken art: ") + e.what();
     return false;
+  } catch (const fs::filesystem_error& e) {  // a symbolic link loop, a folder that cannot be read
+    error = "broken art: " + e.path1().string() + ": " + e.code().message();
+    return false;
   }
   device::Options dopts{opts_.dataDir, opts_.seed};
   device::services() = opts_.headless ? device::makeHeadlessServices(dopts)

@@ -1,27 +1,14 @@
 // escape: the game in a window, or headless under a play script.
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
+#include "device/doubles.h"
+#include "device/services.h"
 #include "game.h"
 #include "options.h"
 #include "playscript.h"
+#include "stage/files.h"
 #include "stage/runtime.h"
 #include "stage/trace.h"
-
-namespace {
-
-std::optional<std::string> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   std::string error;
@@ -36,12 +23,14 @@ int main(int argc, char** argv) {
   // A broken script is refused before the game starts.
   std::optional<app::PlayScript> script;
   if (opts->headless) {
-    auto text = readFile(opts->script);
-    if (!text) {
-      std::cerr << "escape: cannot read " << opts->script << "\n";
+    std::string text, why;
+    auto read = stage::readRegularFile(opts->script, text, why, app::kMaxScriptBytes);
+    if (read != stage::FileRead::Done) {
+      std::cerr << "escape: cannot read the script " << opts->script << ": "
+                << (read == stage::FileRead::Missing ? "it is not there" : why) << "\n";
       return 2;
     }
-    script = app::PlayScript::parse(*text, opts->script, error);
+    script = app::PlayScript::parse(text, opts->script, error);
     if (!script) {
       std::cerr << error << "\n";
       return 2;
@@ -58,6 +47,9 @@ int main(int argc, char** argv) {
 
   script->downloadsPending = [&] { return game.downloadsPending(); };
   script->pollDownloads = [&] { game.pollDownloads(); };
+  script->reseed = [](std::uint64_t n) {
+    device::services().random = std::make_shared<device::SeededRandom>(n);
+  };
   auto outcome = script->run(std::cout);
   if (opts->screenshot && !game.screenshot(*opts->screenshot, error)) {
     std::cerr << "escape: " << error << "\n";

@@ -37,6 +37,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       if (!value(o.artDir)) return std::nullopt;
     } else if (a == "--data-dir") {
       if (!value(v)) return std::nullopt;
+      if (v.empty()) {
+        error = "--data-dir needs a folder, not an empty path";
+        return std::nullopt;
+      }
       o.dataDir = v;
     } else if (a == "--level-server") {
       if (!value(v)) return std::nullopt;

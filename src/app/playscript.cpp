@@ -1,5 +1,6 @@
 #include "playscript.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <iomanip>
@@ -29,7 +30,7 @@ const std::map<std::string, Arity, std::less<>> kVerbs = {
     {"wait", {1, 1}},   {"frames", {1, 1}}, {"tap", {1, 1}},      {"tapat", {2, 2}},
     {"press", {1, 1}},  {"release", {0, 0}}, {"move", {2, 2}},    {"moveto", {1, 3}},
     {"drag", {2, 2}},   {"settle", {0, 0}}, {"key", {1, 1}},      {"deactivate", {0, 0}},
-    {"activate", {0, 0}}, {"expect", {3, 3}}, {"dump", {0, 1}},
+    {"activate", {0, 0}}, {"expect", {3, 3}}, {"dump", {0, 1}}, {"seed", {1, 1}},
 };
 const char* kOps[] = {"==", "!=", "<", "<=", ">", ">="};
 
@@ -40,6 +41,14 @@ std::optional<double> number(std::string_view s) {
   double v = std::strtod(str.c_str(), &end);
   if (end != str.c_str() + str.size() || !std::isfinite(v)) return std::nullopt;
   return v;
+}
+
+// A seed of the random source, as --seed takes it.
+std::optional<std::uint64_t> seedOf(std::string_view s) {
+  std::uint64_t n = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+  if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+  return n;
 }
 
 bool tokenize(std::string_view line, std::vector<std::string>& out, std::string& error) {
@@ -242,18 +251,28 @@ std::optional<PlayScript> PlayScript::parse(std::string_view text, const std::st
     if (v == kVerbs.end()) return fail("unknown command \"" + c.verb + "\"");
     int n = static_cast<int>(c.args.size());
     if (n < v->second.min || n > v->second.max) return fail("wrong number of arguments");
-    auto needNumber = [&](std::size_t i, bool whole) {
+    auto whole = [&](std::size_t i, double max) {
       auto d = number(c.args[i]);
-      return d && (!whole || (*d >= 0 && *d == std::floor(*d)));
+      return d && *d >= 0 && *d <= max && *d == std::floor(*d);
     };
-    if ((c.verb == "wait" || c.verb == "frames") && !needNumber(0, true))
-      return fail("needs a whole number");
-    if ((c.verb == "tapat" || c.verb == "move") && !(needNumber(0, false) && needNumber(1, false)))
-      return fail("needs two numbers");
+    auto coordinate = [&](std::size_t i) {
+      auto d = number(c.args[i]);
+      return d && std::fabs(*d) <= kMaxCoordinate;
+    };
+    auto bound = [](double v) { return std::to_string(static_cast<long long>(v)); };
+    if (c.verb == "wait" && !whole(0, kMaxWaitMs))
+      return fail("needs a whole number of ms from 0 to " + bound(kMaxWaitMs));
+    if (c.verb == "frames" && !whole(0, kMaxFrameCount))
+      return fail("needs a whole number from 0 to " + bound(kMaxFrameCount));
+    if ((c.verb == "tapat" || c.verb == "move") && !(coordinate(0) && coordinate(1)))
+      return fail("needs two numbers from -" + bound(kMaxCoordinate) + " to " + bound(kMaxCoordinate));
     if (c.verb == "moveto" && n == 2) return fail("moveto takes PATH or PATH DX DY");
-    if (c.verb == "moveto" && n == 3 && !(needNumber(1, false) && needNumber(2, false)))
-      return fail("needs two numbers after the path");
+    if (c.verb == "moveto" && n == 3 && !(coordinate(1) && coordinate(2)))
+      return fail("needs two numbers from -" + bound(kMaxCoordinate) + " to " + bound(kMaxCoordinate) +
+                  " after the path");
     if (c.verb == "key" && c.args[0] != "back") return fail("the only key is back");
+    if (c.verb == "seed" && !seedOf(c.args[0]))
+      return fail("needs a whole number from 0 to 18446744073709551615");
     if (c.verb == "expect") {
       bool okOp = false;
       for (auto* op : kOps) okOp |= c.args[1] == op;
@@ -380,6 +399,9 @@ class Runner {
     } else if (c.verb == "activate") {
       in.activate();
       sched.flush();
+    } else if (c.verb == "seed") {
+      if (!s_.reseed) return Failure{Outcome::Broken, "this run has no random source to seed"};
+      s_.reseed(*seedOf(a[0]));
     } else if (c.verb == "expect") {
       std::string why;
       auto v = readProperty(a[0], why);
@@ -441,8 +463,11 @@ class Runner {
   void glide(Point to) {
     auto& sched = rt().sched();
     Point from = rt().input().pointer();
+    // A target from the art may lie anywhere (or be no number): the count of steps is bounded
+    // before it is made an int.
     double dist = std::hypot(to.x - from.x, to.y - from.y);
-    int steps = std::max(1, static_cast<int>(std::ceil(dist / 20.0)));
+    double n = std::ceil(dist / 20.0);
+    int steps = n >= 1 ? static_cast<int>(std::min(n, kMaxFrameCount)) : 1;
     for (int i = 1; i <= steps; ++i) {
       double t = double(i) / steps;
       rt().input().pointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});

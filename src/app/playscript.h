@@ -1,6 +1,8 @@
 // Play scripts: a player's taps, waits and checks, one command a line, run against the live
 // runtime on its virtual clock. See the README for the language.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -21,6 +23,13 @@ struct Command {
 
 enum class Outcome { Passed = 0, Failed = 1, Broken = 2 };
 
+// Bounds of a script's numbers; past them a command would run for ever or cast a number out
+// of range, so a script that goes past them is broken.
+inline constexpr double kMaxWaitMs = 86400000;  // a day
+inline constexpr double kMaxFrameCount = 1000000;
+inline constexpr double kMaxCoordinate = 1000000;  // tapat, move and moveto offsets, either sign
+inline constexpr std::size_t kMaxScriptBytes = 1u << 20;
+
 class PlayScript {
  public:
   // Checks every line's command and arguments; nullopt and `error` (with the line) when one
@@ -31,6 +40,8 @@ class PlayScript {
   // Downloads: whether any is pending, and moving them on (for `settle`).
   std::function<bool()> downloadsPending;
   std::function<void()> pollDownloads;
+  // Fixes the random source from this point, as --seed does at start-up (for `seed N`).
+  std::function<void(std::uint64_t)> reseed;
 
   Outcome run(std::ostream& out);
   const std::vector<Command>& commands() const { return cmds_; }

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +13,8 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "stage/files.h"
 
 namespace device {
 
@@ -62,36 +63,17 @@ std::optional<std::string> setAside(const std::string& from) {
   return std::nullopt;
 }
 
-enum class Read { Done, Missing, Failed };
-
-// Reads a whole regular file; `failure` says why not when Failed.
-Read readFile(const std::string& path, std::string& out, std::string& failure) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return Read::Missing;
-    failure = sysError(path);
-    return Read::Failed;
+// Temporary files of flushes that never finished (the process was killed between making one
+// and renaming it): <name>.json.tmp-XXXXXX, as mkostemp names them.
+void removeStaleTemporaries(const std::string& dir, const std::string& file) {
+  const std::string prefix = fs::path(file).filename().string() + ".tmp-";
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+        it->is_regular_file(ec))
+      ::unlink(it->path().c_str());
   }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    failure = path + " is not a regular file";
-    ::close(fd);
-    return Read::Failed;
-  }
-  char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      failure = sysError(path);
-      ::close(fd);
-      return Read::Failed;
-    }
-    if (n == 0) break;
-    out.append(buf, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return Read::Done;
 }
 
 }  // namespace
@@ -136,15 +118,16 @@ FileStore::FileStore(std::string dir, std::string name)
 }
 
 void FileStore::load() {
+  removeStaleTemporaries(dir_, path_);
   std::string text, failure;
-  switch (readFile(path_, text, failure)) {
-    case Read::Missing:
+  switch (stage::readRegularFile(path_, text, failure)) {
+    case stage::FileRead::Missing:
       return;
-    case Read::Failed:
-      report(failure + "; starting empty, not writing over it");
+    case stage::FileRead::Failed:
+      report(path_ + ": " + failure + "; starting empty, not writing over it");
       writable_ = false;
       return;
-    case Read::Done:
+    case stage::FileRead::Done:
       break;
   }
   auto j = nlohmann::json::parse(text, nullptr, false);

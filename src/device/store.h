@@ -21,8 +21,10 @@ bool storableValue(std::string_view key, double value);
 
 // The store <dir>/<name>.json. A missing file is an empty store; a file that does not parse or
 // holds something other than numbers is set aside as <name>.json.corrupt (or the next free
-// name) and the store starts empty. Flush writes a temporary file, syncs it, renames it over
-// the old one and syncs the folder, so the file always holds the old or the new contents.
+// name) and the store starts empty; one that is not a regular file (a folder, a FIFO) is
+// neither read nor written over. Flush writes a temporary file, syncs it, renames it over the
+// old one and syncs the folder, so the file always holds the old or the new contents; the
+// temporary files of flushes cut short are removed when the store is opened.
 class FileStore : public Store {
  public:
   FileStore(std::string dir, std::string name);

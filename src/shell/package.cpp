@@ -169,6 +169,7 @@ stage::ObjPtr instantiatePackage(const std::shared_ptr<const Package>& pkg) {
   // Every symbol of the package is bound in the package's own scope, so that a package makes
   // only its own plain objects, never a class of the game that shares a symbol's name.
   static const auto none = std::make_shared<const ClipActions>();
+  auto budget = std::make_shared<PackageBudget>();
   for (auto& [name, sym] : pkg->lib->symbols) {
     stage::Classes::Factory f;
     switch (sym.kind) {
@@ -176,7 +177,7 @@ stage::ObjPtr instantiatePackage(const std::shared_ptr<const Package>& pkg) {
         auto it = pkg->actions.find(name);
         auto acts = it == pkg->actions.end() ? none : it->second;
         int level = pkg->level;
-        f = [acts, level] { return std::make_shared<PackageClip>(acts, level); };
+        f = [acts, level, budget] { return std::make_shared<PackageClip>(acts, level, budget); };
         break;
       }
       case stage::Kind::Shape: f = [] { return std::make_shared<stage::Shape>(); }; break;
@@ -192,28 +193,54 @@ stage::ObjPtr instantiatePackage(const std::shared_ptr<const Package>& pkg) {
 // --- PackageClip ---------------------------------------------------------------------------
 
 void PackageClip::created() {
-  for (int f = 1; f <= totalFrames(); ++f) script(f, [this, f] { showFrame(f); });
+  // Scripts only for the frames that have actions: a clip may have many frames.
+  for (auto& [f, list] : actions_->frames) script(f, [this, f = f] { showFrame(f); });
+  if (!actions_->taps.empty())
+    on(stage::Ev::Click, stage::HandlerKey{this, actions_.get()}, weak_from_this(),
+       [this](stage::Event& e) { tapped(e); });
 }
 
 void PackageClip::showFrame(int frame) {
   static int depth = 0;  // showings of package frames now running, one inside another
-  if (depth >= kMaxNestedShowings) return;
+  if (depth >= kMaxNestedShowings || !spend()) return;
   ++depth;
   struct Leave {
     ~Leave() { --depth; }
   } leave;
   if (auto it = actions_->frames.find(frame); it != actions_->frames.end()) run(it->second);
-  for (auto& tap : actions_->taps) {
-    stage::DisplayObject* c = find(tap.first);
-    if (!c) continue;
-    const Actions* list = &tap.second;  // lives as long as this clip holds actions_
-    c->on(stage::Ev::Click, stage::HandlerKey{this, list}, weak_from_this(),
-          [this, list](stage::Event&) { run(*list); });
+}
+
+void PackageClip::tapped(const stage::Event& e) {
+  for (auto& [path, list] : actions_->taps) {
+    const stage::DisplayObject* child = find(path);
+    if (!child) continue;
+    for (const stage::DisplayObject* o = e.target; o && o != this; o = o->parent())
+      if (o == child) {
+        run(list);
+        break;
+      }
   }
 }
 
+bool PackageClip::spend() {
+  PackageBudget& b = *budget_;
+  if (b.stopped) return false;
+  stage::Ms now = stage::hasRuntime() ? stage::rt().sched().now() : 0;
+  if (now != b.at) b = {now, 0, false};
+  if (++b.spent <= kMaxActionsPerInstant) return true;
+  b.stopped = true;
+  stop();
+  if (stage::tracing())
+    stage::traceLine("package of level " + std::to_string(level_) + " stopped: more than " +
+                     std::to_string(kMaxActionsPerInstant) + " actions at one instant");
+  return false;
+}
+
 void PackageClip::run(const Actions& list) {
-  for (auto& a : list) runOne(a);
+  for (auto& a : list) {
+    if (!spend()) return;
+    runOne(a);
+  }
 }
 
 void PackageClip::runOne(const Action& a) {

@@ -39,6 +39,10 @@ inline constexpr int kMaxActionNesting = 4;
 // delayed action lists at once (further ones are dropped).
 inline constexpr int kMaxNestedShowings = 32;
 inline constexpr int kMaxPendingDelays = 64;
+// Jumps that fan out (two jumps in each frame's list) would still do exponential work within
+// those limits: a shown package runs at most this many actions and showings at one instant of
+// the clock, and once it has spent them it is stopped: it runs no action again.
+inline constexpr int kMaxActionsPerInstant = 10000;
 
 class PackageError : public std::runtime_error {
  public:
@@ -76,11 +80,21 @@ std::shared_ptr<const Package> parsePackage(std::string_view bytes, int lev);
 // Makes the package's root clip (its first frame's scripts run when it is added).
 stage::ObjPtr instantiatePackage(const std::shared_ptr<const Package>& pkg);
 
-// A clip of a package: runs its frame actions on every showing and wires its tap actions.
+// The actions one instance of a package has spent at the present instant; shared by all its
+// clips.
+struct PackageBudget {
+  stage::Ms at = -1;
+  int spent = 0;
+  bool stopped = false;
+};
+
+// A clip of a package: runs a frame's actions on every showing of it, and a tap's actions when
+// a click lands on that child (or inside it).
 class PackageClip : public stage::Clip {
  public:
-  PackageClip(std::shared_ptr<const ClipActions> actions, int level)
-      : actions_(std::move(actions)), level_(level) {}
+  PackageClip(std::shared_ptr<const ClipActions> actions, int level,
+              std::shared_ptr<PackageBudget> budget)
+      : actions_(std::move(actions)), level_(level), budget_(std::move(budget)) {}
   int level() const { return level_; }
 
  protected:
@@ -89,8 +103,11 @@ class PackageClip : public stage::Clip {
  private:
   std::shared_ptr<const ClipActions> actions_;
   int level_;
+  std::shared_ptr<PackageBudget> budget_;
   int pendingDelays_ = 0;
   void showFrame(int frame);
+  void tapped(const stage::Event& e);
+  bool spend();
   void run(const Actions& list);
   void runOne(const Action& a);
 };

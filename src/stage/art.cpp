@@ -1,12 +1,12 @@
 #include "art.h"
+#include "files.h"
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <functional>
-#include <set>
+#include <cmath>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <set>
+#include <unordered_set>
 
 namespace stage {
 
@@ -83,6 +83,28 @@ Fill readFill(const json& j, const Ctx& c) {
   return f;
 }
 
+// A whole number in lo..hi. It is read as a wider type first, so that no value is cut to fit
+// or cast out of range; a value outside is refused naming the field.
+int whole(const json& j, const std::string& field, int lo, int hi, const Ctx& c) {
+  auto outside = [&] {
+    c.fail(field + " is " + j.dump() + ", outside " + std::to_string(lo) + ".." + std::to_string(hi));
+  };
+  if (j.is_number_unsigned()) {  // any whole number from 0 up
+    auto u = j.get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(hi) || static_cast<std::int64_t>(u) < lo) outside();
+  } else if (j.is_number_integer()) {
+    auto v = j.get<std::int64_t>();
+    if (v < lo || v > hi) outside();
+  } else if (j.is_number_float()) {
+    double d = j.get<double>();
+    if (!(d >= lo && d <= hi)) outside();
+    if (d != std::floor(d)) c.fail(field + " is " + j.dump() + ", not a whole number");
+  } else {
+    c.fail(field + " has a value of the wrong type (" + j.type_name() + ")");
+  }
+  return static_cast<int>(j.get<double>());
+}
+
 // A frame number written as an object key ("12").
 int frameNumber(const std::string& key, const Ctx& c) {
   int v = 0;
@@ -105,15 +127,12 @@ Symbol readSymbol(const std::string& name, const json& j, const Ctx& c) {
   Symbol s;
   s.name = name;
   s.kind = readKind(j.value("kind", std::string("clip")), c);
-  s.frames = j.value("frames", 1);
-  if (s.frames < 1) c.fail("frames must be at least 1");
+  if (j.contains("frames")) s.frames = whole(j.at("frames"), "frames", 1, kMaxFrames, c);
   if (s.kind != Kind::Clip && s.frames != 1) c.fail("only clips have more than one frame");
   if (j.contains("labels")) {
     std::map<int, std::string> byFrame;
     for (auto& [label, fj] : j.at("labels").items()) {
-      int f = fj.get<int>();
-      if (f < 1 || f > s.frames) c.fail("label \"" + label + "\" names frame " + std::to_string(f) +
-                                        " outside 1.." + std::to_string(s.frames));
+      int f = whole(fj, "label \"" + label + "\"", 1, s.frames, c);
       if (byFrame.count(f))
         c.fail("frame " + std::to_string(f) + " is labelled twice (\"" + byFrame[f] + "\", \"" +
                label + "\")");
@@ -145,11 +164,7 @@ Symbol readSymbol(const std::string& name, const json& j, const Ctx& c) {
     s.align = al == "center" || al == "centre" ? Align::Centre : al == "right" ? Align::Right : Align::Left;
   }
   if (j.contains("stops"))
-    for (auto& f : j.at("stops")) {
-      int fr = f.get<int>();
-      if (fr < 1 || fr > s.frames) c.fail("stop frame " + std::to_string(fr) + " is outside the frames");
-      s.stops.insert(fr);
-    }
+    for (auto& f : j.at("stops")) s.stops.insert(whole(f, "stop frame", 1, s.frames, c));
   if (j.contains("frameSounds"))
     for (auto& [f, snd] : j.at("frameSounds").items()) {
       int fr = frameNumber(f, c);
@@ -166,8 +181,8 @@ Symbol readSymbol(const std::string& name, const json& j, const Ctx& c) {
       if (pj.contains("span")) {
         auto& sp = pj.at("span");
         if (!sp.is_array() || sp.size() != 2) c.fail("child " + who + ": span is not [first, last]");
-        p.first = sp[0].get<int>();
-        p.last = sp[1].get<int>();
+        p.first = whole(sp[0], "child " + who + ": span", 1, kMaxFrames, c);
+        p.last = whole(sp[1], "child " + who + ": span", 1, kMaxFrames, c);
       } else {
         p.first = 1;
         p.last = s.frames;
@@ -203,28 +218,64 @@ std::shared_ptr<Library> Library::parse(std::string_view text, std::string name,
   return lib;
 }
 
+namespace {
+
+// One pass over a document before it is parsed into a tree: a key given twice in one object
+// (a symbol or a label defined twice) is refused rather than silently overwritten, and so is a
+// document of more values than kMaxDocumentValues. Linear in the document's size.
+class DocumentCheck : public json::json_sax_t {
+ public:
+  std::string fault;
+
+  bool null() override { return value(); }
+  bool boolean(bool) override { return value(); }
+  bool number_integer(number_integer_t) override { return value(); }
+  bool number_unsigned(number_unsigned_t) override { return value(); }
+  bool number_float(number_float_t, const string_t&) override { return value(); }
+  bool string(string_t&) override { return value(); }
+  bool binary(binary_t&) override { return value(); }
+  bool start_object(std::size_t) override {
+    keys_.emplace_back();
+    return value();
+  }
+  bool key(string_t& k) override {
+    if (keys_.back().insert(k).second) return true;
+    fault = "defines \"" + k + "\" twice in one object";
+    return false;
+  }
+  bool end_object() override {
+    keys_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t) override { return value(); }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    fault = std::string("is not valid JSON: ") + e.what();
+    return false;
+  }
+
+ private:
+  std::vector<std::unordered_set<std::string>> keys_;  // of each object now open
+  std::size_t values_ = 0;
+  bool value() {
+    if (++values_ <= kMaxDocumentValues) return true;
+    fault = "holds more than " + std::to_string(kMaxDocumentValues) + " values";
+    return false;
+  }
+};
+
+}  // namespace
+
 void Library::add(std::string_view text, const std::string& file) {
   Library* lib = this;
+  DocumentCheck check;
+  if (!json::sax_parse(text, &check)) throw ArtError(file, "", check.fault);
   json doc;
-  // A key given twice in one object (a symbol or a label defined twice) is refused, not
-  // silently overwritten.
-  std::vector<std::set<std::string>> keys;
-  std::string dup;
-  auto cb = [&](int, json::parse_event_t ev, json& parsed) {
-    if (ev == json::parse_event_t::object_start) keys.emplace_back();
-    else if (ev == json::parse_event_t::object_end && !keys.empty()) keys.pop_back();
-    else if (ev == json::parse_event_t::key && !keys.empty() && dup.empty()) {
-      auto k = parsed.get<std::string>();
-      if (!keys.back().insert(k).second) dup = k;
-    }
-    return true;
-  };
   try {
-    doc = json::parse(text, cb);
+    doc = json::parse(text);
   } catch (const json::exception& e) {
     throw ArtError(file, "", std::string("is not valid JSON: ") + e.what());
   }
-  if (!dup.empty()) throw ArtError(file, "", "defines \"" + dup + "\" twice in one object");
   Ctx c{file, ""};
   if (!doc.is_object()) c.fail("is not a JSON object");
   try {
@@ -233,9 +284,9 @@ void Library::add(std::string_view text, const std::string& file) {
       StageInfo si;
       si.width = st.value("width", 1280.0);
       si.height = st.value("height", 768.0);
-      si.fps = st.value("fps", 25);
+      if (st.contains("fps")) si.fps = whole(st.at("fps"), "stage fps", 1, 1000, c);
       si.color = parseColour(st.value("color", std::string("#000000")), 0xFF) >> 8;
-      if (si.width <= 0 || si.height <= 0 || si.fps <= 0 || si.fps > 1000) c.fail("bad stage settings");
+      if (si.width <= 0 || si.height <= 0) c.fail("bad stage settings");
       lib->stageInfo = si;
     }
     if (doc.contains("sounds"))
@@ -272,10 +323,8 @@ void Library::add(std::string_view text, const std::string& file) {
         }
         kids.insert(at, std::make_move_iterator(more.children.begin()),
                     std::make_move_iterator(more.children.end()));
-        for (auto& f : ej.value("stops", std::vector<int>{})) {
-          if (f < 1 || f > it->second.frames) c.fail("stop frame " + std::to_string(f) + " is outside the frames");
-          it->second.stops.insert(f);
-        }
+        if (ej.contains("stops"))
+          for (auto& f : ej.at("stops")) it->second.stops.insert(whole(f, "stop frame", 1, it->second.frames, c));
       }
   } catch (const json::exception& e) {
     throw ArtError(file, c.symbol, std::string("has a value of the wrong type: ") + e.what());
@@ -283,35 +332,71 @@ void Library::add(std::string_view text, const std::string& file) {
 }
 
 void Library::check() const {
-  const Library* lib = this;
-  const std::string& file = this->file;
-  // Every placement names a symbol of this library, and no symbol contains itself.
-  for (auto& [sname, s] : lib->symbols)
+  // Every placement names a symbol of this library.
+  for (auto& [sname, s] : symbols)
     for (auto& p : s.children)
-      if (!lib->find(p.symbol))
+      if (!find(p.symbol))
         throw ArtError(file, sname, "child " + (p.name.empty() ? p.symbol : p.name) +
                                         " names the unknown symbol \"" + p.symbol + "\"");
-  std::map<std::string, int> state;  // 1 visiting, 2 done
-  std::function<void(const Symbol&)> visit = [&](const Symbol& s) {
-    state[s.name] = 1;
-    for (auto& p : s.children) {
-      int st = state[p.symbol];
-      if (st == 1) throw ArtError(file, s.name, "contains itself through \"" + p.symbol + "\"");
-      if (st == 0) visit(*lib->find(p.symbol));
-    }
-    state[s.name] = 2;
+  // No symbol contains itself, none nests deeper than kMaxNesting and no instance holds more
+  // than kMaxInstanceObjects: a walk that keeps its own stack, so that a long chain of symbols
+  // cannot overflow the program's.
+  struct Measure {
+    int depth = 0;          // 0 while the symbol is being walked
+    std::size_t objects = 0;
   };
-  for (auto& [sname, s] : lib->symbols)
-    if (state[sname] == 0) visit(s);
+  std::map<std::string_view, Measure> done;
+  struct Step {
+    const Symbol* s;
+    std::size_t next = 0;  // the child to look at next
+  };
+  std::vector<Step> walk;
+  auto enter = [&](const Symbol& s) {
+    if (walk.size() >= static_cast<std::size_t>(kMaxNesting))
+      throw ArtError(file, walk.front().s->name,
+                     "nests symbols more than " + std::to_string(kMaxNesting) + " deep");
+    done[s.name] = {};
+    walk.push_back({&s});
+  };
+  for (auto& [sname, root] : symbols) {
+    if (done.count(sname)) continue;
+    enter(root);
+    while (!walk.empty()) {
+      Step& top = walk.back();
+      if (top.next < top.s->children.size()) {
+        const std::string& child = top.s->children[top.next++].symbol;
+        auto it = done.find(child);
+        if (it == done.end()) enter(*find(child));
+        else if (it->second.depth == 0)
+          throw ArtError(file, top.s->name, "contains itself through \"" + child + "\"");
+        continue;
+      }
+      Measure m{1, 1};
+      for (auto& p : top.s->children) {
+        const Measure& c = done[p.symbol];
+        m.depth = std::max(m.depth, c.depth + 1);
+        m.objects += c.objects;
+      }
+      if (m.depth > kMaxNesting)
+        throw ArtError(file, top.s->name, "nests symbols more than " + std::to_string(kMaxNesting) + " deep");
+      if (m.objects > kMaxInstanceObjects)
+        throw ArtError(file, top.s->name,
+                       "holds more than " + std::to_string(kMaxInstanceObjects) + " objects");
+      done[top.s->name] = m;
+      walk.pop_back();
+    }
+  }
 }
 
 namespace {
 std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ArtError(path, "", "cannot be read");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  std::string text, why;
+  switch (readRegularFile(path, text, why, kMaxArtBytes)) {
+    case FileRead::Done: return text;
+    case FileRead::Missing: throw ArtError(path, "", "is not there");
+    case FileRead::Failed: break;
+  }
+  throw ArtError(path, "", why);
 }
 }  // namespace
 

@@ -13,6 +13,15 @@
 
 namespace stage {
 
+// Limits of what an art document may hold. The game's own art is far inside each: its clips
+// have a few hundred frames at most, its symbols nest a few deep, and its largest instance
+// holds some thousand objects.
+inline constexpr int kMaxFrames = 10000;
+inline constexpr int kMaxNesting = 32;               // symbols inside symbols, counting both ends
+inline constexpr std::size_t kMaxInstanceObjects = 100000;  // counting every placement below
+inline constexpr std::size_t kMaxDocumentValues = 500000;   // JSON values in one document
+inline constexpr std::size_t kMaxArtBytes = 16u << 20;
+
 // A refused art document: which file, which symbol, what is wrong.
 class ArtError : public std::runtime_error {
  public:

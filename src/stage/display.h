@@ -17,7 +17,7 @@ namespace stage {
 
 class Container;
 class Stage;
-class Symbol;
+struct Symbol;
 
 // A value read by the play-script runner: a number, a Boolean or a text.
 using Value = std::variant<double, bool, std::string>;

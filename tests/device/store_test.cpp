@@ -2,6 +2,7 @@
 // and values refused, and where the data lives by default.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,6 +85,53 @@ TEST(FileStore, KilledMidFlushLeavesOldOrNewContents) {
   EXPECT_GT(sawNew, 0);
   for (auto& e : fs::directory_iterator(dir))
     EXPECT_EQ(e.path().filename().string().find(".corrupt"), std::string::npos);
+  // Opening the store again clears the temporary files that the kills left.
+  device::FileStores again(dir);
+  EXPECT_EQ(again.open("Keltrum")->get("k0"), last);
+  for (auto& e : fs::directory_iterator(dir))
+    EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+}
+
+TEST(FileStore, OnlyItsOwnTemporariesAreRemovedWhenOpened) {
+  TempDir tmp;
+  writeAll(tmp / "Keltrum.json", R"({"a": 1})");
+  const char* gone[] = {"Keltrum.json.tmp-a1B2c3", "Keltrum.json.tmp-XXXXXX"};
+  const char* kept[] = {"Keltrum.json.tmp-abc", "Keltrum.json.tmp-abcdefg", "Other.json.tmp-a1B2c3",
+                        "Keltrum.json.corrupt", "xKeltrum.json.tmp-a1B2c3"};
+  for (auto* n : gone) writeAll(tmp / n, "{");
+  for (auto* n : kept) writeAll(tmp / n, "{");
+  device::FileStores stores(tmp.path.string());
+  EXPECT_EQ(stores.open("Keltrum")->get("a"), 1.0);
+  for (auto* n : gone) EXPECT_FALSE(fs::exists(tmp / n)) << n;
+  for (auto* n : kept) EXPECT_TRUE(fs::exists(tmp / n)) << n;
+}
+
+// A FIFO (or a link to a device) in place of the file is refused without being opened for a
+// blocking read: the store starts empty and never writes over it. Run in a child with an alarm,
+// so that a store that blocks fails the test instead of hanging it.
+TEST(FileStore, AFileThatIsNotRegularIsRefusedWithoutBlocking) {
+  for (const char* kind : {"fifo", "device"}) {
+    SCOPED_TRACE(kind);
+    TempDir tmp;
+    std::string file = tmp / "Keltrum.json";
+    if (std::string(kind) == "fifo")
+      ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    else
+      fs::create_symlink("/dev/zero", file);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::alarm(10);
+      device::FileStores stores(tmp.path.string());
+      auto s = stores.open("Keltrum");
+      s->set("a", 1);
+      ::_exit(!s->get("selectCnt") && !s->flush() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_TRUE(fs::is_fifo(file) || fs::is_symlink(file));
+  }
 }
 
 TEST(FileStore, CorruptFileIsSetAsideAndStoreStartsEmpty) {

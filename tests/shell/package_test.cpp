@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "shell/package.h"
+#include "stage/trace.h"
 #include "shell_fixture.h"
 
 namespace shelltest {
@@ -19,9 +20,10 @@ std::string samplePackage(int n) {
 
 // A package of level 12 whose root clip has two frames (the second labelled "end") and a
 // child "exit_btn", with `actions` as the root's action object.
-std::string packageWith(const std::string& actions, const std::string& head = R"("level": 12, "root": "level12")") {
-  return R"({"symbols": {"level12": {"kind": "clip", "frames": 2, "labels": {"end": 2},
-             "children": [{"symbol": "b", "name": "exit_btn"}]},
+std::string packageWith(const std::string& actions, const std::string& head = R"("level": 12, "root": "level12")",
+                        int frames = 2, const std::string& exitSpan = "[1, 2]") {
+  return R"({"symbols": {"level12": {"kind": "clip", "frames": )" + std::to_string(frames) + R"(, "labels": {"end": 2},
+             "children": [{"symbol": "b", "name": "exit_btn", "span": )" + exitSpan + R"(}]},
              "b": {"kind": "button", "rects": [{"x": 0, "y": 0, "w": 10, "h": 10}]}},
            "package": {)" + head + R"(, "actions": {"level12": )" + actions + "}}}";
 }
@@ -64,6 +66,7 @@ TEST(PackageLoader, RefusesAnythingOutsideIt) {
       {"an unknown key in actions", packageWith(R"({"scripts": {}})")},
       {"actions that are not a list", packageWith(R"({"frames": {"1": "stop"}})")},
       {"too large", std::string(shell::kMaxPackageBytes + 1, ' ')},
+      {"a clip of more frames than allowed", packageWith("{}", R"("level": 12, "root": "level12")", 2147483647)},
   };
   for (auto& c : cases) EXPECT_THROW(shell::parsePackage(c.bytes, 12), shell::PackageError) << c.what;
 }
@@ -192,6 +195,54 @@ TEST_F(Download, PackagesWhoseJumpsLoopNeitherRecurseWithoutEndNorMultiply) {
     EXPECT_LE(rt->sched().pending(), before + shell::kMaxPendingDelays) << c.what;
     EXPECT_EQ(shell->currentLabel(), "addlevel") << c.what;
     area()->removeChild(*pkg);
+  }
+}
+
+// Three frames whose lists each hold two jumps would nest to the showing limit with two
+// branches each, some 2^32 showings in one callback: the package is stopped once it has spent
+// its actions for the instant, and runs none after.
+TEST_F(Download, JumpsThatFanOutStopThePackageOnceItsActionsAreSpent) {
+  toTitle();
+  enterLevel(12);
+  auto pkg = std::dynamic_pointer_cast<stage::Clip>(shell::instantiatePackage(shell::parsePackage(
+      packageWith(R"({"frames": {"1": [{"gotoAndStop": 3}, {"gotoAndStop": 1}], "2": [{"gotoAndStop": 1}, {"gotoAndStop": 2}],
+                      "3": [{"gotoAndStop": 2}, {"gotoAndStop": 3}]},
+                      "taps": {"exit_btn": ["incFunc"]}})", R"("level": 12, "root": "level12")", 3, "[1, 3]"),
+      12)));
+  ASSERT_TRUE(pkg);
+  stage::setTrace(true);
+  testing::internal::CaptureStderr();
+  area()->addChild(pkg);
+  std::string trace = testing::internal::GetCapturedStderr();
+  stage::setTrace(false);
+  EXPECT_NE(trace.find("package of level 12 stopped: more than " + std::to_string(shell::kMaxActionsPerInstant) +
+                       " actions at one instant"), std::string::npos);
+  int frame = pkg->currentFrame(), flushes = store().flushes();
+  run(400);
+  tapObj(pkg->child("exit_btn"));
+  EXPECT_EQ(pkg->currentFrame(), frame);
+  EXPECT_EQ(store().flushes(), flushes);
+  EXPECT_EQ(shell->currentLabel(), "addlevel");
+}
+
+// Only frames with actions get scripts (a clip may have thousands of frames); taps reach the
+// child on every frame it is shown on, with actions or without, and after it is made afresh.
+TEST_F(Download, TapsReachTheirChildOnFramesWithoutActions) {
+  toTitle();
+  enterLevel(12);
+  auto pkg = std::dynamic_pointer_cast<stage::Clip>(shell::instantiatePackage(shell::parsePackage(
+      packageWith(R"({"frames": {"1": ["stop"]}, "taps": {"exit_btn": ["incFunc"]}})",
+                  R"("level": 12, "root": "level12")", stage::kMaxFrames, "[3, 10000]"),
+      12)));
+  ASSERT_TRUE(pkg);
+  area()->addChild(pkg);
+  run(0);
+  EXPECT_EQ(pkg->child("exit_btn"), nullptr);
+  int flushes = store().flushes();
+  for (int frame : {9000, 3, 10000}) {
+    pkg->gotoAndStop(frame);
+    tapObj(pkg->child("exit_btn"));
+    EXPECT_EQ(store().flushes(), ++flushes) << frame;
   }
 }
 
