@@ -119,42 +119,17 @@ struct G2Room : engine::gen2::Room {
   }
 };
 
-// The stand-in shell, also counting the level clocks cancelled.
-struct Shell : roomkit::StandInShell {
-  int stops = 0;
-  void stopClock(int level) override {
-    ++stops;
-    levels.push_back(-level);
-  }
-};
-
 struct Tables {
   engine::RoomConfig cfg = tables();
 };
 
 struct Gen2 : Tables, roomkit::RoomTest<G2Room> {
-  std::shared_ptr<Shell> shell2 = std::make_shared<Shell>();
-
   Gen2()
       : RoomTest(roomkit::inlineLibrary(art(), "g2"), "g2room", [this](stage::Classes& c) {
           c.addFactory("g2room", "g2", [this] { return std::make_shared<G2Room>(cfg); });
           c.addFactory("stepper", "g2", [] { return std::make_shared<Stepper>(); });
-        }) {
-    shell = shell2;
-    engine::setShellPort(shell2);
-    renew();
-  }
+        }) {}
 
-  stage::DisplayObject* icon(int n) const { return room->icon(n); }
-  stage::DisplayObject* slot(int i) const { return room->slot(i); }
-  // A click (press and release on the same target) on the object at `path`.
-  void click(std::string_view path) {
-    auto* c = at(path);
-    ASSERT_NE(c, nullptr) << path;
-    stage::Event e{stage::Ev::Click, c, c};
-    c->fire(e);
-    flush();
-  }
   // Items 1..n taken from loose pick-ups.
   void takeItems(int n) {
     for (int i = 1; i <= n; ++i) take(i);

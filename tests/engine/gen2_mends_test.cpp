@@ -27,16 +27,16 @@ TEST_F(Gen2, ATapOnAnIconNeverPlacedDoesNothing) {
 }
 
 TEST_F(Gen2, ARoomTheShellNoLongerHoldsReachesNoShell) {
-  shell2->current = nullptr;
+  shell->current = nullptr;
   room->showView("zoom5");
   wait(400);
   room->showView("bg1");
   flush();
-  EXPECT_EQ(shell2->scores, 0);
-  EXPECT_EQ(shell2->incs, 0);
-  EXPECT_EQ(shell2->escapes, 0);
-  EXPECT_EQ(shell2->stops, 0);
-  EXPECT_EQ(shell2->clocks, 1);  // the one start while it was held
+  EXPECT_EQ(shell->scores, 0);
+  EXPECT_EQ(shell->incs, 0);
+  EXPECT_EQ(shell->escapes, 0);
+  EXPECT_EQ(shell->stops, 0);
+  EXPECT_EQ(shell->clocks, 1);  // the one start while it was held
 }
 
 TEST_F(Gen2, APieceOfTheCountedItemSetsItsPieceFlag) {

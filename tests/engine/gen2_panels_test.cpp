@@ -8,7 +8,7 @@ TEST_F(Gen2, PanelsSlideInFromTheSideAndOutAgainInHalfASecond) {
   auto* panel = at("panel1");
   EXPECT_TRUE(room->panelvar1);
   EXPECT_TRUE(shown("panel_stop_mc"));
-  EXPECT_TRUE(shell2->ophide);
+  EXPECT_TRUE(shell->ophide);
   EXPECT_FALSE(icon(1)->visible());
   EXPECT_TRUE(glows(slot(1)));  // the slot keeps its glow while the panel is open
   EXPECT_FALSE(at("panel1.close1")->buttonMode);

@@ -7,18 +7,18 @@ namespace gen2test {
 TEST_F(Gen2, StartRunsAtOnceOnEveryEntryAndHidesStopMcOnlyTheFirstTime) {
   EXPECT_TRUE(room->gamestart);
   EXPECT_FALSE(shown("stop_mc"));
-  EXPECT_EQ(shell2->levels, std::vector<int>{9});
+  EXPECT_EQ(shell->levels, std::vector<int>{9});
   take(1);
   stage::show(at("stop_mc"));
   stage::show(at("panel_stop_mc"));
-  shell2->ophide = true;
+  shell->ophide = true;
   room->showView("zoom2");
   room->showView("bg1");
   flush();  // no time passes: the start is due 0 ms after the entry
   EXPECT_FALSE(shown("panel_stop_mc"));
-  EXPECT_FALSE(shell2->ophide);
+  EXPECT_FALSE(shell->ophide);
   EXPECT_TRUE(shown("stop_mc"));
-  EXPECT_EQ(shell2->clocks, 1);
+  EXPECT_EQ(shell->clocks, 1);
   EXPECT_EQ(held(), std::vector<int>{1});
 }
 
@@ -105,12 +105,12 @@ TEST_F(Gen2, TheBackButtonsExtraRunsBeforeThePop) {
 TEST_F(Gen2, TheLevelEndCancelsTheClockAgainBeforeTheCompletePage) {
   room->showView("zoom5");
   EXPECT_FALSE(shown("back_btn"));
-  EXPECT_EQ(shell2->scores, 1);
+  EXPECT_EQ(shell->scores, 1);
   wait(399);
-  EXPECT_EQ(shell2->escapes, 0);
+  EXPECT_EQ(shell->escapes, 0);
   wait(1);
-  EXPECT_EQ(shell2->escapes, 1);
-  EXPECT_EQ(shell2->levels, (std::vector<int>{9, 9, -9}));  // clock, score, cancel
+  EXPECT_EQ(shell->escapes, 1);
+  EXPECT_EQ(shell->levels, (std::vector<int>{9, 9, -9}));  // clock, score, cancel
 }
 
 }  // namespace gen2test

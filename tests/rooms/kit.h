@@ -24,14 +24,16 @@ struct StandInShell : engine::ShellPort {
   bool host = true;   // the level host is shown
   int hosted = 0;     // the level it shows (0: whichever asks)
   bool ophide = false;
-  int clocks = 0, scores = 0, incs = 0, ads = 0, escapes = 0, optionsHidden = 0;
-  std::vector<int> levels;  // levels named by startClock and scoreFunc, in call order
+  int clocks = 0, stops = 0, scores = 0, incs = 0, ads = 0, escapes = 0, optionsHidden = 0;
+  // Levels named by startClock and scoreFunc, in call order; stopClock's as negative numbers.
+  std::vector<int> levels;
 
   bool holds(const stage::DisplayObject* room) const override { return room && room == current; }
   void showOphide(bool shown) override { ophide = shown; }
   void hideOptions() override { ++optionsHidden; }
   void interAdFun() override { ++ads; }
   void startClock(int level) override { ++clocks; levels.push_back(level); }
+  void stopClock(int level) override { ++stops; levels.push_back(-level); }
   void scoreFunc(int level) override { ++scores; levels.push_back(level); }
   void incFunc() override { ++incs; }
   bool showsLevelHost() const override { return host; }
@@ -151,6 +153,25 @@ struct RoomTest : ::testing::Test {
     ASSERT_NE(o, nullptr) << path;
     press(o);
   }
+
+  // A click (press and release on the same target) on the object at `path`.
+  void click(std::string_view path) {
+    auto* c = at(path);
+    ASSERT_NE(c, nullptr) << path;
+    stage::Event e{stage::Ev::Click, c, c};
+    c->fire(e);
+    flush();
+  }
+  // The object's own pointer-down (a spot tapped with nothing selected, a control).
+  void fire(std::string_view path) {
+    auto* s = at(path);
+    ASSERT_NE(s, nullptr) << path;
+    stage::Event e{stage::Ev::PointerDown, s, s};
+    s->fire(e);
+    flush();
+  }
+  stage::DisplayObject* icon(int n) const { return room->icon(n); }
+  stage::DisplayObject* slot(int i) const { return room->slot(i); }
 
   // A loose object with a built name (a pick-up "thing7", a spot "hitstobj5").
   stage::DisplayObject* named(const std::string& name) {

@@ -11,7 +11,10 @@ void showCode(const stage::Container* display, const DialSpec& spec) {
 
 void DialLock::frames() {
   for (int k = 1; k <= dialCount(); ++k)
-    if (auto* d = dial(k)) d->gotoAndStop(1);
+    if (auto* d = dial(k)) {
+      const int start = spec_.startProp.empty() ? 0 : d->props().getInt(spec_.startProp);
+      d->gotoAndStop(start > 0 ? start : 1);
+    }
   startAfter(spec_.startDelay, [](RoomClip& c) { static_cast<DialLock&>(c).startfun(); });
 }
 
@@ -53,6 +56,7 @@ void DialLock::click_fun(stage::Event& e) {
   d->gotoAndStop(d->currentFrame() >= spec_.last ? spec_.wrapTo : d->currentFrame() + 1);
   RoomBase* r = room();
   if (!r || !atAnswer() || (!spec_.gate.empty() && !r->flag(spec_.gate))) return;
+  if (spec_.holds && !spec_.holds(*r)) return;
   solved_ = true;
   disarm();
   later(spec_.effectDelay, [this](RoomBase& room) { run(room, effect_); });

@@ -22,6 +22,10 @@ struct DialSpec {
   std::string solvedFlag;    // while this room flag holds the dials are never armed ("" none)
   stage::Ms startDelay = 100;
   stage::Ms effectDelay = 300;
+  // The dials start on the frame their art names in this dynamic property ("" or none: 1).
+  std::string startProp;
+  // A gate no flag can say (an icon's state), tested with `gate` at the tap (empty: none).
+  std::function<bool(const RoomBase&)> holds;
 };
 
 // Sends the dials prefix1..prefixN under `display` to the spec's answer: a solved code shown.

@@ -23,6 +23,7 @@ enum class ItemPart {
   Partial,  // sets `partial`; the item leaves once every flag of `family` is set
   Keep,     // the item stays held (a release or a later rule takes it)
   Count,    // the counted item: one piece spent; it leaves when the count reaches 0
+  CountFirst,  // as Count, but the piece is spent before the effects run, whatever the order
 };
 
 // The facts of one use, handed to a rule's condition and effect.

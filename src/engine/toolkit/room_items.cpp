@@ -71,11 +71,13 @@ void Room::wirePickup(stage::DisplayObject* pick) {
   if (!n) return;
   pick->buttonMode = true;
   auto& pieces = cfg_.counted.pickups;
-  if (std::find(pieces.begin(), pieces.end(), *n) != pieces.end())
+  const bool piece = std::find(pieces.begin(), pieces.end(), *n) != pieces.end();
+  if (piece)
     pick->on<&Room::addfun1>(stage::Ev::PointerDown, *this);
   else
     pick->on<&Room::addstoragefunction>(stage::Ev::PointerDown, *this);
-  if (flags.get("th", *n)) pick->setVisible(false);
+  // A piece taken is recorded in the generation's piece flags (g18), an item in thN.
+  if (flags.get(piece ? cfg_.generation.pieceFlag : std::string("th"), *n)) pick->setVisible(false);
 }
 
 void Room::wireSpot(stage::DisplayObject* spot) {
@@ -137,6 +139,13 @@ void Room::runRule(const UseRule& r, Use& u) {
     flag();
     return;
   }
+  if (r.part == ItemPart::CountFirst) {  // the count the effects read is already lowered
+    itemPart(r, u);
+    fix = true;
+    flag();
+    effects();
+    return;
+  }
   if (cfg_.generation.ruleOrder == RuleOrder::EffectsFirst) {
     effects();
     flag();
@@ -163,6 +172,7 @@ void Room::itemPart(const UseRule& r, Use& u) {
       break;
     case ItemPart::Keep: move_inv(); break;
     case ItemPart::Count:
+    case ItemPart::CountFirst:
       --gcout;
       showCount(icon(u.item), gcout);
       if (gcout <= 0) leaves(); else move_inv();

@@ -120,6 +120,11 @@ bool Strip::store(stage::DisplayObject* ic, int n) {
 }
 
 void Strip::remove(int n) {
+  take(n);
+  move_inv();
+}
+
+void Strip::take(int n) {
   if (auto* ic = icon(n)) {
     ic->setVisible(false);
     // A slot is freed only while it still holds this item, never another item's.
@@ -129,7 +134,6 @@ void Strip::remove(int n) {
       m->props().set(cfg_.names.objectId, 0);
     }
   }
-  move_inv();
 }
 
 void Strip::clearGlows() {
@@ -161,18 +165,34 @@ void Strip::move_inv() {
     if (s == 0) continue;
     const int t = s + 1;
     const int p = scount1;
-    // The next arrow follows the first slot of the following page.
-    if (pages > 0 && !slotTaken(cfg_.latchOff[0]) && !latched(0)) { setLatch(0, false); setNext(false, off); }
-    for (int q = 0; q < pages; ++q)
-      if (p == q && slotTaken(cfg_.latchOn[static_cast<std::size_t>(q)]) && !latched(q)) {
-        setLatch(q, true);
-        setNext(true, off);
+    if (cfg_.nextRule == StripConfig::NextRule::PageShown) {
+      if (p >= 0 && p < pages) {
+        const bool on = slotTaken(cfg_.latchOn[static_cast<std::size_t>(p)]);
+        const bool held = slotTaken(cfg_.latchOff[static_cast<std::size_t>(p)]);
+        if (!latched(p) && on && held) {
+          setLatch(p, true);
+          setNext(true, off);
+        } else if (!latched(p) && (on || held)) {
+          setNext(false, off);
+        } else if (latched(p) && !held) {
+          setLatch(p, false);
+          setNext(false, off);
+        }
       }
-    for (int q = 0; q < pages; ++q)
-      if (p == q && !slotTaken(cfg_.latchOff[static_cast<std::size_t>(q)]) && latched(q)) {
-        setLatch(q, false);
-        setNext(false, off);
-      }
+    } else {
+      // The next arrow follows the first slot of the following page.
+      if (pages > 0 && !slotTaken(cfg_.latchOff[0]) && !latched(0)) { setLatch(0, false); setNext(false, off); }
+      for (int q = 0; q < pages; ++q)
+        if (p == q && slotTaken(cfg_.latchOn[static_cast<std::size_t>(q)]) && !latched(q)) {
+          setLatch(q, true);
+          setNext(true, off);
+        }
+      for (int q = 0; q < pages; ++q)
+        if (p == q && !slotTaken(cfg_.latchOff[static_cast<std::size_t>(q)]) && latched(q)) {
+          setLatch(q, false);
+          setNext(false, off);
+        }
+    }
     if (t > last || !slotTaken(t)) continue;
     int n = itemIn(t);
     if (n == 0) continue;

@@ -42,6 +42,13 @@ struct StripConfig {
   double offAlpha = 0.5;      // a disabled arrow
   double farOffAlpha = 0.58;  // the next arrow disabled on pages 2 and 3, and both at the start
   stage::Point park{0.45, -428.6};  // where slots of earlier pages wait
+  // How compaction re-evaluates the next arrow. EveryPage: besides the page shown's latches, a
+  // free slot latchOff[0] disables it whichever page is shown. PageShown: only the page shown
+  // counts; while its latch is off the arrow is disabled (offAlpha) once slot latchOn or
+  // latchOff holds an item and enabled, latched, once both do, so the start alpha lasts until
+  // then; a latched page unlatches and disables it once slot latchOff is free.
+  enum class NextRule { EveryPage, PageShown };
+  NextRule nextRule = NextRule::EveryPage;
 };
 
 class Strip {
@@ -72,6 +79,8 @@ class Strip {
   bool store(stage::DisplayObject* icon, int n);
   // Takes item n out: its icon hidden, its slot freed while it still holds n, gaps closed.
   void remove(int n);
+  // The same without closing the gap (a room that packs once after several removals).
+  void take(int n);
   void clearGlows();
   // Compaction (one gap at a time) with the next arrow's latches.
   void move_inv();
