@@ -6,15 +6,10 @@
 
 namespace level8test {
 
-// What the lint misses now: the object clips and panel contents that the rules drive, which
-// come with the room's clips, and hotspots 13 to 15, which the lint looks for on the room view
-// but which stand on "zoom2" (see the hotspot test).
+// What the lint misses: hotspots 13 to 15, which it looks for on the room view but which stand
+// on "zoom2" (see the hotspot test).
 TEST_F(Level8, ArtHoldsEveryNameTheTablesAndClassesReach) {
-  const std::vector<std::string> notYet{
-      "bg1:hit13", "bg1:hit14", "bg1:hit15", "zoom11:place4", "zoom13:place6.hitstobj6",
-      "zoom20:place10", "zoom21:place11", "zoom22:place13", "zoom22:place13.dia", "zoom30:place16",
-      "zoom31:place25.man", "zoom31:place25.plr", "zoom33:place17", "zoom37:place18",
-      "*:panel3.hitstobj1", "*:panel3.objj", "*:panel4.objj"};
+  const std::vector<std::string> notYet{"bg1:hit13", "bg1:hit14", "bg1:hit15"};
   EXPECT_EQ(roomkit::lintRoom(*this), notYet);
   EXPECT_EQ(roomkit::lintClasses(rt, "level8"), std::vector<std::string>{});
 }

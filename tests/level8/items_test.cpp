@@ -128,7 +128,7 @@ TEST_F(Level8, AUseOnTheRightSpotNumberOnAnotherViewOnlyDeselects) {
 TEST_F(Level8, TheGameNeedsItem20OnceAndThenTakesTapsAlone) {
   give(20);
   room->showView("zoom35");
-  tapSpot("hitstobj21");
+  fire("hitstobj21");
   EXPECT_EQ(room->fcount, 0);  // nothing before the first use with the item
   use(20, "hitstobj21");
   EXPECT_EQ(frameOf("place20.pla"), 41);
@@ -141,7 +141,7 @@ TEST_F(Level8, TheGameNeedsItem20OnceAndThenTakesTapsAlone) {
     int frame;
   } cases[] = {{"hitstobj20", 18}, {"hitstobj21", 35}, {"hitstobj31", 52}};
   for (auto& c : cases) {
-    tapSpot(c.spot);
+    fire(c.spot);
     EXPECT_EQ(frameOf("place20.pla"), c.frame) << c.spot;
   }
   EXPECT_EQ(room->fcount, 4);

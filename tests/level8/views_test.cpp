@@ -85,11 +85,11 @@ TEST_F(Level8, TheLevelEndsOnZoom38) {
   room->showView("zoom38");
   EXPECT_FALSE(shown("back_btn"));
   EXPECT_EQ(room->backarray.size(), pushed);
-  EXPECT_EQ(shell8->optionsHidden, 1);
-  EXPECT_EQ(shell8->incs, 1);
+  EXPECT_EQ(shell->optionsHidden, 1);
+  EXPECT_EQ(shell->incs, 1);
   wait(400);
-  EXPECT_EQ(shell8->escapes, 1);
-  EXPECT_EQ(shell8->levels, (std::vector<int>{8, 8, -8}));  // clock, score, cancelled again
+  EXPECT_EQ(shell->escapes, 1);
+  EXPECT_EQ(shell->levels, (std::vector<int>{8, 8, -8}));  // clock, score, cancelled again
 }
 
 }  // namespace level8test
