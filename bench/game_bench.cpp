@@ -1,14 +1,17 @@
-// The whole game headless: start-up to the title page, a level's play-through, and one frame
-// of a room view with its placeholder rendering into an offscreen surface.
+// The whole game headless: start-up to the title page, a level's play-through, and frames as a
+// player gets them: a tick and a draw of the whole stage into a target of the stage's size, in
+// the software renderer that screenshots and machines without a GPU use.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "app/game.h"
 #include "app/playscript.h"
+#include "desktop/offscreen.h"
 #include "desktop/renderer.h"
 #include "stage/clip.h"
 
@@ -23,18 +26,72 @@ app::Options options(std::string root = "Mainclass") {
   return o;
 }
 
+// A play-through script, or its lines up to and including the first that holds `upTo`.
+std::optional<app::PlayScript> script(const char* file, const char* upTo, std::string& error) {
+  std::ifstream in(std::string(ESCAPE_SOURCE_DIR) + "/tests/play/" + file);
+  std::string text, line;
+  bool reached = !upTo;
+  while (std::getline(in, line)) {
+    text += line + "\n";
+    if (upTo && line.find(upTo) != std::string::npos) {
+      reached = true;
+      break;
+    }
+  }
+  if (!reached) {
+    error = std::string(file) + " has no line with " + upTo;
+    return std::nullopt;
+  }
+  return app::PlayScript::parse(text, file, error);
+}
+
+// A headless game; failures are reported through `error`.
+struct Run {
+  stage::Runtime rt;
+  app::Game game{rt, options()};
+  bool start(std::string& error) { return game.start(error); }
+  bool play(app::PlayScript s, std::string& error) {
+    std::ostringstream out;
+    if (s.run(out) == app::Outcome::Passed) return true;
+    error = out.str();
+    return false;
+  }
+};
+
+// A target of the stage's size, as screenshots draw into.
+struct Target : desktop::Offscreen {
+  SDL_Renderer* r;
+  explicit Target(const stage::Stage& st)
+      : Offscreen(static_cast<int>(st.stageWidth), static_cast<int>(st.stageHeight)), r(renderer()) {}
+};
+
+// Each iteration one tick, then the whole stage drawn again from nothing.
+void fullFrames(benchmark::State& state, stage::Runtime& rt) {
+  Target t(rt.stage());
+  if (!t.r) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  desktop::Renderer renderer(t.r, t.surface());
+  for (auto _ : state) {
+    rt.sched().runFor(rt.sched().framePeriod());
+    renderer.invalidate();
+    renderer.draw(rt.stage(), desktop::ExactFit{});
+    SDL_RenderPresent(t.r);
+  }
+}
+
 void StartupToTitle(benchmark::State& state) {
   for (auto _ : state) {
-    stage::Runtime rt;
-    app::Game game(rt, options());
+    Run run;
     std::string error;
-    if (!game.start(error)) {
+    if (!run.start(error)) {
       state.SkipWithError(error.c_str());
       return;
     }
     // The preloader needs at least 100 frames, then one second.
-    rt.sched().runFor(5200);
-    auto* shell = dynamic_cast<stage::Clip*>(rt.findRoot("shell"));
+    run.rt.sched().runFor(5200);
+    auto* shell = dynamic_cast<stage::Clip*>(run.rt.findRoot("shell"));
     if (!shell || shell->currentLabel() != "playPage") {
       state.SkipWithError("the title page was not reached");
       return;
@@ -44,27 +101,17 @@ void StartupToTitle(benchmark::State& state) {
 BENCHMARK(StartupToTitle)->Unit(benchmark::kMillisecond);
 
 // A play-through script, from the title page to the level-complete page.
-void PlayThrough(benchmark::State& state, const char* script) {
-  std::ifstream in(std::string(ESCAPE_SOURCE_DIR) + "/tests/play/" + script);
-  std::stringstream text;
-  text << in.rdbuf();
+void PlayThrough(benchmark::State& state, const char* file) {
   std::string error;
-  auto parsed = app::PlayScript::parse(text.str(), script, error);
+  auto parsed = script(file, nullptr, error);
   if (!parsed) {
     state.SkipWithError(error.c_str());
     return;
   }
   for (auto _ : state) {
-    stage::Runtime rt;
-    app::Game game(rt, options());
-    if (!game.start(error)) {
+    Run run;
+    if (!run.start(error) || !run.play(*parsed, error)) {
       state.SkipWithError(error.c_str());
-      return;
-    }
-    auto run = *parsed;
-    std::ostringstream out;
-    if (run.run(out) != app::Outcome::Passed) {
-      state.SkipWithError(out.str().c_str());
       return;
     }
   }
@@ -72,7 +119,93 @@ void PlayThrough(benchmark::State& state, const char* script) {
 BENCHMARK_CAPTURE(PlayThrough, level3, "level3.play")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlayThrough, level4, "level4.play")->Unit(benchmark::kMillisecond);
 
-// One frame of a room's view: a frame tick, then the whole tree drawn offscreen.
+// The same play-through with the stage drawn after every tick, as a window draws it: only what
+// changed. per_frame is the mean cost of a tick and its drawing, painted the mean share of the
+// target painted.
+void PlayThroughDrawn(benchmark::State& state, const char* file) {
+  std::string error;
+  auto parsed = script(file, nullptr, error);
+  if (!parsed) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  double frames = 0, pixels = 0;
+  for (auto _ : state) {
+    Run run;
+    if (!run.start(error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    auto& st = run.rt.stage();
+    Target t(st);
+    if (!t.r) {
+      state.SkipWithError("no software renderer");
+      return;
+    }
+    {
+      desktop::Renderer renderer(t.r, t.surface());
+      run.rt.onRender = [&] {
+        renderer.draw(st, desktop::ExactFit{});
+        SDL_RenderPresent(t.r);
+        ++frames;
+        pixels += static_cast<double>(renderer.painted().pixels);
+      };
+      if (!run.play(*parsed, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+      }
+      run.rt.onRender = nullptr;
+    }
+  }
+  state.counters["per_frame"] =
+      benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // The share of the target painted in a mean frame.
+  state.counters["painted"] = frames > 0 ? pixels / frames / (1280.0 * 768.0) : 0;
+}
+BENCHMARK_CAPTURE(PlayThroughDrawn, level3, "level3.play")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlayThroughDrawn, level4, "level4.play")->Unit(benchmark::kMillisecond);
+
+// One opaque fill of the whole target: the floor that every frame is held against.
+void FullScreenFill(benchmark::State& state) {
+  stage::Stage st;
+  Target t(st);
+  if (!t.r) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(t.r, SDL_BLENDMODE_NONE);
+  Uint8 shade = 0;
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(t.r, shade, 64, 128, 255);
+    SDL_RenderFillRect(t.r, nullptr);
+    SDL_RenderPresent(t.r);
+    ++shade;
+  }
+}
+BENCHMARK(FullScreenFill)->Unit(benchmark::kMillisecond);
+
+// A level's state as a player reaches it through its play-through: one tick, then the whole
+// stage drawn again from nothing (shell, room, panels, covers and adverts).
+void InGameFrame(benchmark::State& state, const char* file, const char* upTo) {
+  Run run;
+  std::string error;
+  auto parsed = script(file, upTo, error);
+  if (!parsed || !run.start(error) || !run.play(*parsed, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  fullFrames(state, run.rt);
+}
+BENCHMARK_CAPTURE(InGameFrame, level3_room, "level3.play", R"(expect room.view == "bg1")")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(InGameFrame, level3_zoom19_advert, "level3.play", "expect ads.shown == 2")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(InGameFrame, level4_room, "level4.play", R"(expect room.view == "bg1")")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(InGameFrame, level4_panel, "level4.play", "expect shell.ophide.visible == true")
+    ->Unit(benchmark::kMillisecond);
+
+// One frame of a room's view on its own: a frame tick, then the whole tree drawn offscreen.
 void RoomViewFrame(benchmark::State& state, const char* room) {
   stage::Runtime rt;
   app::Game game(rt, options(room));
@@ -82,25 +215,7 @@ void RoomViewFrame(benchmark::State& state, const char* room) {
     return;
   }
   rt.sched().runFor(1000);
-  auto& st = rt.stage();
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(st.stageWidth),
-                                                        static_cast<int>(st.stageHeight), 32,
-                                                        SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-  if (!r) {
-    state.SkipWithError("no software renderer");
-    return;
-  }
-  {
-    desktop::Renderer renderer(r);
-    for (auto _ : state) {
-      rt.sched().runFor(rt.sched().framePeriod());
-      renderer.draw(st, desktop::ExactFit{});
-      SDL_RenderPresent(r);
-    }
-  }
-  SDL_DestroyRenderer(r);
-  SDL_FreeSurface(surface);
+  fullFrames(state, rt);
 }
 BENCHMARK_CAPTURE(RoomViewFrame, level4, "level4")->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
+#include "blend.h"
 #include "stage/clip.h"
 
 namespace desktop {
@@ -18,6 +21,8 @@ namespace {
 constexpr double kLabelSize = 12;     // stage units
 constexpr double kMinLabelSize = 8;   // the smallest a label is drawn to fit its box
 constexpr double kTextGutter = 2;  // between a text field's box and its text
+constexpr std::size_t kMaxAreas = 8;        // changed areas painted apart at most
+constexpr std::size_t kMaxLookahead = 32;   // how far the comparison of lists looks for a match
 
 Uint8 byte(double v) { return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 255L)); }
 
@@ -35,6 +40,69 @@ double meanScale(const Matrix& m) { return std::sqrt(std::fabs(m.a * m.d - m.b *
 bool getsBox(const DisplayObject& o) {
   if (o.kind() == Kind::Stage || o.kind() == Kind::Text) return false;
   return (!o.name().empty() || o.kind() == Kind::Shape) && o.fills().empty();
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+long long areaOf(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect u;
+  SDL_UnionRect(&a, &b, &u);
+  return u;
+}
+
+std::uint64_t mix(std::uint64_t h, const void* data, std::size_t n) {
+  auto* p = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;  // FNV-1a
+  return h;
+}
+
+// Takes from r what `over` covers when what is left is one rectangle: `over` spans r across.
+void cutAway(SDL_Rect& r, const SDL_Rect& over) {
+  int r1 = r.x + r.w, b1 = r.y + r.h, o1 = over.x + over.w, ob = over.y + over.h;
+  int top = r.y, bottom = b1, left = r.x, right = r1;
+  if (over.x <= r.x && o1 >= r1) {  // across the whole width: off the top or the bottom
+    if (over.y <= r.y && ob > r.y) top = std::min(ob, b1);
+    else if (ob >= b1 && over.y < b1) bottom = std::max(over.y, r.y);
+  } else if (over.y <= r.y && ob >= b1) {  // across the whole height: off the left or the right
+    if (over.x <= r.x && o1 > r.x) left = std::min(o1, r1);
+    else if (o1 >= r1 && over.x < r1) right = std::max(over.x, r.x);
+  }
+  r = {left, top, right - left, bottom - top};
+}
+
+// A coordinate cut toward zero, as the software renderer takes it; far and undefined ones held
+// well outside any target.
+int whole(float f) { return std::isfinite(f) ? static_cast<int>(std::clamp(f, -1e8f, 1e8f)) : -100000000; }
+
+// Every pixel that triangles or a quad through these vertices may touch.
+SDL_Rect reach(const SDL_Vertex* v, std::size_t n) {
+  float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+  for (std::size_t i = 1; i < n; ++i) {
+    x0 = std::min(x0, v[i].position.x);
+    x1 = std::max(x1, v[i].position.x);
+    y0 = std::min(y0, v[i].position.y);
+    y1 = std::max(y1, v[i].position.y);
+  }
+  auto lo = [](float f) { return whole(std::floor(f) - 1.0f); };
+  auto hi = [](float f) { return whole(std::ceil(f) + 1.0f); };
+  return {lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0)};
+}
+
+// The four corners of an axis-aligned rectangle, when two triangles are one: the software
+// renderer fills such a pair as that rectangle.
+std::optional<SDL_FRect> asRectangle(const SDL_Vertex* v) {
+  auto p = [&](int i) { return v[i].position; };
+  // mesh::rect lays out (a, b, c) and (a, c, d).
+  if (!(p(3).x == p(0).x && p(3).y == p(0).y && p(4).x == p(2).x && p(4).y == p(2).y)) return std::nullopt;
+  SDL_FPoint a = p(0), b = p(1), c = p(2), d = p(5);
+  bool straight = (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x) ||
+                  (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y);
+  if (!straight) return std::nullopt;
+  float x0 = std::min(a.x, c.x), y0 = std::min(a.y, c.y);
+  return SDL_FRect{x0, y0, std::max(a.x, c.x) - x0, std::max(a.y, c.y) - y0};
 }
 
 }  // namespace
@@ -56,28 +124,77 @@ std::uint32_t placeholderColour(std::string_view symbol) {
   return ch(0) << 24 | ch(1) << 16 | ch(2) << 8 | 0xFF;
 }
 
-void Renderer::draw(const stage::Stage& st, const ExactFit& fit) {
+bool Renderer::draw(const stage::Stage& st, const ExactFit& fit) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r_, &w, &h);
+  std::uint32_t background = st.color & 0xFFFFFF;
+  if (w != w_ || h != h_ || background != background_) valid_ = false;
+  w_ = w;
+  h_ = h;
+  background_ = background;
   fit_ = fit;
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(r_, static_cast<Uint8>(st.color >> 16), static_cast<Uint8>(st.color >> 8),
-                         static_cast<Uint8>(st.color), 255);
-  SDL_RenderClear(r_);
-  drawObject(st, fit.matrix(), 1);
+  text_.trim();
+  list_.clear();
+  addObject(st, fit.matrix(), 1);
+
+  findChanges();
+  painted_ = {};
+  for (const SDL_Rect& area : dirty_) paint(area);
+  SDL_RenderSetClipRect(r_, nullptr);
+  std::swap(list_, last_);
+  valid_ = true;
+  return !dirty_.empty();
 }
 
-void Renderer::fillPoints(const Matrix& m, std::uint32_t rgba, double alpha) {
-  if (pts_.empty()) return;
+// ---- The display list ----------------------------------------------------------------------
+
+void Renderer::push(Item it, std::uint32_t first) {
+  SDL_Rect screen{0, 0, w_, h_};
+  if (!SDL_IntersectRect(&it.box, &screen, &it.box)) {
+    list_.verts.resize(first);  // wholly outside the target
+    return;
+  }
+  it.first = first;
+  it.count = static_cast<std::uint32_t>(list_.verts.size() - first);
+  std::uint64_t hsh = 14695981039346656037ull;
+  hsh = mix(hsh, &it.type, sizeof it.type);
+  hsh = mix(hsh, &it.colour, sizeof it.colour);
+  hsh = mix(hsh, &it.rect, sizeof it.rect);
+  hsh = mix(hsh, &it.image, sizeof it.image);
+  hsh = mix(hsh, list_.verts.data() + first, it.count * sizeof(SDL_Vertex));
+  it.hash = hsh;
+  list_.items.push_back(it);
+}
+
+void Renderer::addPoints(const Matrix& m, std::uint32_t rgba, double alpha) {
   SDL_Color c = colourOf(rgba, alpha);
-  verts_.clear();
+  if (pts_.empty() || c.a == 0) {
+    pts_.clear();
+    return;
+  }
+  auto first = static_cast<std::uint32_t>(list_.verts.size());
   for (const Point& p : pts_) {
     Point q = m.apply(p);
-    verts_.push_back({{static_cast<float>(q.x), static_cast<float>(q.y)}, c, {0, 0}});
+    list_.verts.push_back({{static_cast<float>(q.x), static_cast<float>(q.y)}, c, {0, 0}});
   }
-  if (c.a > 0) SDL_RenderGeometry(r_, nullptr, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
+  Item it{};
+  it.colour = c;
+  const SDL_Vertex* v = list_.verts.data() + first;
+  if (auto fr = pts_.size() == 6 ? asRectangle(v) : std::nullopt) {
+    // The pixels the software renderer fills for this rectangle, whatever renderer paints it.
+    it.type = Type::Rect;
+    it.rect = {whole(fr->x), whole(fr->y), std::max(whole(fr->w), 1), std::max(whole(fr->h), 1)};
+    it.box = it.rect;
+    list_.verts.resize(first);
+  } else {
+    it.type = Type::Triangles;
+    it.box = reach(v, pts_.size());
+  }
   pts_.clear();
+  push(it, first);
 }
 
-void Renderer::drawObject(const DisplayObject& o, const Matrix& parent, double alpha) {
+void Renderer::addObject(const DisplayObject& o, const Matrix& parent, double alpha) {
   if (!o.visible()) return;
   Matrix m = parent * o.localMatrix();
   double a = alpha * o.alpha();
@@ -94,43 +211,43 @@ void Renderer::drawObject(const DisplayObject& o, const Matrix& parent, double a
     // and shines through a see-through one (a slot marker whose icon is away).
     double ex = spread / sx, ey = spread / sy;
     mesh::rect({own.x - ex, own.y - ey, own.w + 2 * ex, own.h + 2 * ey}, pts_);
-    fillPoints(m, g.color << 8 | 0xFF, a * std::clamp(g.alpha, 0.0, 1.0));
+    addPoints(m, g.color << 8 | 0xFF, a * std::clamp(g.alpha, 0.0, 1.0));
   }
 
   std::uint32_t under = 0x000000FF;
   if (box && !own.empty()) {
     under = placeholderColour(o.symbolName().empty() ? o.name() : o.symbolName());
     mesh::rect(own, pts_);
-    fillPoints(m, under, a);
+    addPoints(m, under, a);
   }
   for (const stage::Fill& f : o.fills()) {
     if (f.poly.empty())
       mesh::rect(f.rect, pts_);
     else
       mesh::polygon(f.poly, pts_);
-    fillPoints(m, f.rgba, a);
+    addPoints(m, f.rgba, a);
   }
   if (!o.fills().empty()) under = o.fills().front().rgba;
 
-  if (const auto* clip = dynamic_cast<const stage::Clip*>(&o)) {
+  if (o.kind() == Kind::Clip) {
     // Code-drawn lines lie beneath the clip's children; never thinner than one pixel.
     double minWidth = 1 / std::max(meanScale(m), 1e-9);
-    for (const stage::Segment& s : clip->graphics().segments()) {
+    for (const stage::Segment& s : static_cast<const stage::Clip&>(o).graphics().segments()) {
       mesh::line(s.a, s.b, std::max(s.width, minWidth), pts_);
-      fillPoints(m, s.rgb << 8 | 0xFF, a * std::clamp(s.alpha, 0.0, 1.0));
+      addPoints(m, s.rgb << 8 | 0xFF, a * std::clamp(s.alpha, 0.0, 1.0));
     }
   }
-  if (const auto* t = dynamic_cast<const stage::TextField*>(&o)) drawTextField(*t, m, a);
+  if (o.kind() == Kind::Text) addTextField(static_cast<const stage::TextField&>(o), m, a);
 
   const std::string& label = !o.caption.empty() ? o.caption : (box ? o.name() : o.caption);
-  if (!label.empty() && !own.empty()) drawLabel(label, own, m, under, a);
+  if (!label.empty() && !own.empty()) addLabel(label, own, m, under, a);
 
-  if (const auto* c = dynamic_cast<const stage::Container*>(&o))
-    for (const auto& k : c->children())
-      if (k) drawObject(*k, m, a);
+  if (o.kind() == Kind::Clip || o.kind() == Kind::Stage)
+    for (const auto& k : static_cast<const stage::Container&>(o).children())
+      if (k) addObject(*k, m, a);
 }
 
-void Renderer::drawTextField(const stage::TextField& t, const Matrix& m, double alpha) {
+void Renderer::addTextField(const stage::TextField& t, const Matrix& m, double alpha) {
   double k = meanScale(m);
   if (k <= 0) return;
   const TextImage* img = text_.get(t.text(), static_cast<int>(std::lround(t.size * k)));
@@ -141,11 +258,11 @@ void Renderer::drawTextField(const stage::TextField& t, const Matrix& m, double 
   if (t.align == stage::Align::Centre) x = b.x + (b.w - w) / 2;
   if (t.align == stage::Align::Right) x = b.x + b.w - kTextGutter - w;
   SDL_Color c = colourOf(t.color << 8 | 0xFF, alpha);
-  drawImage(*img, {x, b.y + kTextGutter, w, h}, b, m, c);
+  addImage(*img, {x, b.y + kTextGutter, w, h}, b, m, c);
 }
 
-void Renderer::drawLabel(const std::string& text, const Rect& local, const Matrix& m,
-                         std::uint32_t under, double alpha) {
+void Renderer::addLabel(const std::string& text, const Rect& local, const Matrix& m,
+                        std::uint32_t under, double alpha) {
   // Labels stand upright in window space at the centre of the object's box. A label too wide or
   // too tall for its box is drawn smaller, down to kMinLabelSize; one that does not fit even so is
   // left out rather than cut, so that no part-word shows.
@@ -163,12 +280,12 @@ void Renderer::drawLabel(const std::string& text, const Rect& local, const Matri
   double lum = 0.299 * (under >> 24 & 0xFF) + 0.587 * (under >> 16 & 0xFF) + 0.114 * (under >> 8 & 0xFF);
   SDL_Color ink = lum > 140 ? SDL_Color{0, 0, 0, 255} : SDL_Color{255, 255, 255, 255};
   ink.a = byte(255 * alpha);
-  drawImage(*img, {c.x - img->w / 2.0, c.y - img->h / 2.0, double(img->w), double(img->h)}, area,
-            Matrix{}, ink);
+  addImage(*img, {c.x - img->w / 2.0, c.y - img->h / 2.0, double(img->w), double(img->h)}, area,
+           Matrix{}, ink);
 }
 
-void Renderer::drawImage(const TextImage& img, Rect dst, const Rect& clip, const Matrix& m,
-                         SDL_Color c) {
+void Renderer::addImage(const TextImage& img, Rect dst, const Rect& clip, const Matrix& m,
+                        SDL_Color c) {
   if (dst.empty()) return;
   double u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   Rect d = dst;
@@ -187,10 +304,176 @@ void Renderer::drawImage(const TextImage& img, Rect dst, const Rect& clip, const
     return SDL_Vertex{{static_cast<float>(q.x), static_cast<float>(q.y)}, c,
                       {static_cast<float>(u), static_cast<float>(v)}};
   };
-  SDL_Vertex vs[4] = {vert(d.x, d.y, u0, v0), vert(d.x + d.w, d.y, u1, v0),
-                      vert(d.x + d.w, d.y + d.h, u1, v1), vert(d.x, d.y + d.h, u0, v1)};
+  auto first = static_cast<std::uint32_t>(list_.verts.size());
+  for (SDL_Vertex v : {vert(d.x, d.y, u0, v0), vert(d.x + d.w, d.y, u1, v0),
+                       vert(d.x + d.w, d.y + d.h, u1, v1), vert(d.x, d.y + d.h, u0, v1)})
+    list_.verts.push_back(v);
+  Item it{};
+  it.type = Type::Image;
+  it.colour = c;
+  it.texture = img.texture;
+  it.image = img.serial;
+  it.box = reach(list_.verts.data() + first, 4);
+  push(it, first);
+}
+
+// ---- Painting ------------------------------------------------------------------------------
+
+bool Renderer::same(const Item& a, const List& la, const Item& b, const List& lb) const {
+  if (a.hash != b.hash || a.type != b.type || a.image != b.image || a.count != b.count) return false;
+  if (std::memcmp(&a.colour, &b.colour, sizeof a.colour) != 0) return false;
+  if (a.type == Type::Rect)
+    return a.rect.x == b.rect.x && a.rect.y == b.rect.y && a.rect.w == b.rect.w && a.rect.h == b.rect.h;
+  return std::memcmp(la.verts.data() + a.first, lb.verts.data() + b.first, a.count * sizeof(SDL_Vertex)) == 0;
+}
+
+void Renderer::findChanges() {
+  dirty_.clear();
+  const SDL_Rect screen{0, 0, w_, h_};
+  if (w_ <= 0 || h_ <= 0) return;
+  if (!valid_) {
+    dirty_.push_back(screen);
+    return;
+  }
+  // Pair the lists in order; what is left unpaired on either side marks pixels to repaint.
+  // Where nothing unpaired lies, both lists stack the same items in the same order, so the
+  // pixels painted last time still hold.
+  const auto& was = last_.items;
+  const auto& now = list_.items;
+  std::size_t i = 0;
+  for (const Item& it : now) {
+    if (i < was.size() && same(was[i], last_, it, list_)) {
+      ++i;
+      continue;
+    }
+    std::size_t found = i + 1, end = std::min(was.size(), i + 1 + kMaxLookahead);
+    while (found < end && !same(was[found], last_, it, list_)) ++found;
+    if (found < end) {
+      for (; i < found; ++i) dirty_.push_back(was[i].box);
+      ++i;
+    } else {
+      dirty_.push_back(it.box);
+    }
+  }
+  for (; i < was.size(); ++i) dirty_.push_back(was[i].box);
+  if (dirty_.empty()) return;
+
+  // Few areas: overlapping ones joined, then the pair that grows least, until few are left.
+  if (dirty_.size() > 4 * kMaxAreas) {
+    SDL_Rect u = dirty_.front();
+    for (const SDL_Rect& r : dirty_) u = unite(u, r);
+    dirty_.assign(1, u);
+  }
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t a = 0; a < dirty_.size() && !joined; ++a)
+      for (std::size_t b = a + 1; b < dirty_.size() && !joined; ++b)
+        if (SDL_HasIntersection(&dirty_[a], &dirty_[b])) {
+          dirty_[a] = unite(dirty_[a], dirty_[b]);
+          dirty_.erase(dirty_.begin() + static_cast<std::ptrdiff_t>(b));
+          joined = true;
+        }
+  }
+  while (dirty_.size() > kMaxAreas) {
+    std::size_t ba = 0, bb = 1;
+    long long best = -1;
+    for (std::size_t a = 0; a < dirty_.size(); ++a)
+      for (std::size_t b = a + 1; b < dirty_.size(); ++b) {
+        long long grow = areaOf(unite(dirty_[a], dirty_[b])) - areaOf(dirty_[a]) - areaOf(dirty_[b]);
+        if (best < 0 || grow < best) best = grow, ba = a, bb = b;
+      }
+    dirty_[ba] = unite(dirty_[ba], dirty_[bb]);
+    dirty_.erase(dirty_.begin() + static_cast<std::ptrdiff_t>(bb));
+  }
+  // A text image that an area cuts is taken in whole: a scaled copy cut by the clip rectangle
+  // may sample its source differently from one drawn whole.
+  long long total = 0;
+  for (SDL_Rect& area : dirty_) {
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (const Item& it : now)
+        if (it.type == Type::Image && SDL_HasIntersection(&it.box, &area) && !contains(area, it.box)) {
+          area = unite(area, it.box);
+          grew = true;
+        }
+    }
+    total += areaOf(area);
+  }
+  if (total * 4 >= areaOf(screen) * 3) dirty_.assign(1, screen);
+}
+
+void Renderer::paint(const SDL_Rect& area) {
+  area_ = area;
+  SDL_RenderSetClipRect(r_, &area);
+  const auto& items = list_.items;
+  // Painting starts at the last opaque rectangle that covers the whole area.
+  std::size_t start = items.size();
+  while (start > 0) {
+    const Item& it = items[start - 1];
+    if (it.type == Type::Rect && it.colour.a == 255 && contains(it.rect, area)) break;
+    --start;
+  }
+  if (start == 0) {
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, static_cast<Uint8>(background_ >> 16), static_cast<Uint8>(background_ >> 8),
+                           static_cast<Uint8>(background_), 255);
+    SDL_RenderFillRect(r_, &area);
+  } else {
+    --start;
+  }
+  // Large opaque rectangles above: what lies wholly under one of them is not painted.
+  std::vector<std::size_t>& over = occluders_;
+  over.clear();
+  for (std::size_t k = start + 1; k < items.size(); ++k) {
+    const Item& it = items[k];
+    SDL_Rect part;
+    if (it.type == Type::Rect && it.colour.a == 255 && SDL_IntersectRect(&it.rect, &area, &part) &&
+        areaOf(part) * 16 >= areaOf(area))
+      over.push_back(k);
+  }
+  for (std::size_t k = start; k < items.size(); ++k) {
+    const Item& it = items[k];
+    SDL_Rect part;
+    if (!SDL_IntersectRect(&it.box, &area, &part)) continue;
+    // A rectangle that one of them cuts across is painted only where it shows.
+    bool hidden = false;
+    for (auto j = over.rbegin(); j != over.rend() && *j > k && !hidden; ++j) {
+      hidden = contains(items[*j].rect, part);
+      if (it.type == Type::Rect && !hidden) cutAway(part, items[*j].rect);
+    }
+    if (hidden || part.w <= 0 || part.h <= 0) continue;
+    if (it.type == Type::Rect) {
+      Item cut = it;
+      cut.rect = part;
+      paintItem(cut);
+      continue;
+    }
+    paintItem(it);
+  }
+  painted_.pixels += areaOf(area);
+}
+
+void Renderer::paintItem(const Item& it) {
   static constexpr int kIdx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(r_, img.texture, vs, 4, kIdx, 6);
+  const SDL_Vertex* v = list_.verts.data() + it.first;
+  switch (it.type) {
+    case Type::Rect:
+    case Type::Triangles:
+      SDL_SetRenderDrawBlendMode(r_, it.colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      if (it.type == Type::Rect && it.colour.a < 255 && direct_) {
+        SDL_Rect part;
+        SDL_RenderFlush(r_);  // what lies beneath is painted first
+        if (SDL_IntersectRect(&it.rect, &area_, &part) && blendFill(direct_, part, it.colour)) break;
+      }
+      if (it.type == Type::Rect) {
+        SDL_SetRenderDrawColor(r_, it.colour.r, it.colour.g, it.colour.b, it.colour.a);
+        SDL_RenderFillRect(r_, &it.rect);
+      } else {
+        SDL_RenderGeometry(r_, nullptr, v, static_cast<int>(it.count), nullptr, 0);
+      }
+      break;
+    case Type::Image: SDL_RenderGeometry(r_, it.texture, v, 4, kIdx, 6); break;
+  }
 }
 
 }  // namespace desktop

@@ -1,6 +1,12 @@
 // Draws the display tree as placeholder art on any SDL renderer (a window's, or a software one
 // on a surface): fills in their colours, a coloured labelled box for named objects and shapes
-// that have no art of their own, text fields, code-drawn lines and glows as outlines.
+// that have no art of their own, text fields, code-drawn lines and glows as halos.
+//
+// Each draw first turns the tree into a display list of window-space items, then paints only
+// what differs from the list painted before: the pixels of items that appeared, went or
+// changed, repainted from the background up within those rectangles. Opaque fills are written
+// without blending, and painting starts at the last opaque fill that covers the area, so that
+// layers hidden under it cost nothing.
 #pragma once
 #include <SDL.h>
 
@@ -21,26 +27,75 @@ std::uint32_t placeholderColour(std::string_view symbol);
 
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer* r) : r_(r), text_(r) {}
+  // `direct`: the surface that r, a software renderer, draws into, when see-through fills may
+  // be blended into it without going through r.
+  explicit Renderer(SDL_Renderer* r, SDL_Surface* direct = nullptr) : r_(r), direct_(direct), text_(r) {}
 
-  // Clears to the stage colour and draws the whole tree; `fit` maps stage units to pixels.
-  void draw(const stage::Stage& st, const ExactFit& fit);
+  // Brings the target up to date with the tree; `fit` maps stage units to pixels. The first
+  // draw, and the first after invalidate(), paints the whole target; later ones only what
+  // changed. Returns whether any pixel was painted.
+  bool draw(const stage::Stage& st, const ExactFit& fit);
+  // The target's pixels were lost (a new window surface or texture): paint all of it next time.
+  void invalidate() { valid_ = false; }
+
+  // What the last draw painted, for measuring.
+  struct Painted {
+    long long pixels = 0;
+  };
+  const Painted& painted() const { return painted_; }
 
  private:
+  enum class Type : std::uint8_t { Rect, Triangles, Image };
+  // One thing to paint, in window pixels.
+  struct Item {
+    Type type;
+    SDL_Color colour;
+    std::uint32_t first, count;  // its vertices (Triangles, Image)
+    SDL_Rect rect;               // Rect: the pixels it fills
+    SDL_Rect box;                // every pixel it may touch
+    std::uint64_t image = 0;     // Image: the text image's serial
+    SDL_Texture* texture = nullptr;
+    std::uint64_t hash;
+  };
+  struct List {
+    std::vector<Item> items;
+    std::vector<SDL_Vertex> verts;
+    void clear() {
+      items.clear();
+      verts.clear();
+    }
+  };
+
   SDL_Renderer* r_;
+  SDL_Surface* direct_;
   TextCache text_;
   mesh::Points pts_;
-  std::vector<SDL_Vertex> verts_;
   ExactFit fit_;
+  List list_, last_;  // being built, and as painted
+  std::vector<SDL_Rect> dirty_;
+  std::vector<std::size_t> occluders_;
+  SDL_Rect area_{};  // being painted
+  bool valid_ = false;
+  int w_ = 0, h_ = 0;
+  std::uint32_t background_ = 0;
+  Painted painted_;
 
-  void drawObject(const stage::DisplayObject& o, const stage::Matrix& parent, double alpha);
-  void fillPoints(const stage::Matrix& m, std::uint32_t rgba, double alpha);
-  void drawTextField(const stage::TextField& t, const stage::Matrix& m, double alpha);
-  void drawLabel(const std::string& text, const stage::Rect& local, const stage::Matrix& m,
-                 std::uint32_t under, double alpha);
-  // Draws the image over `dst` (local units) through m, cut to `clip` when it is not empty.
-  void drawImage(const TextImage& img, stage::Rect dst, const stage::Rect& clip,
-                 const stage::Matrix& m, SDL_Color c);
+  // Building the list.
+  void addObject(const stage::DisplayObject& o, const stage::Matrix& parent, double alpha);
+  void addPoints(const stage::Matrix& m, std::uint32_t rgba, double alpha);
+  void addTextField(const stage::TextField& t, const stage::Matrix& m, double alpha);
+  void addLabel(const std::string& text, const stage::Rect& local, const stage::Matrix& m,
+                std::uint32_t under, double alpha);
+  // The image over `dst` (local units) through m, cut to `clip` when it is not empty.
+  void addImage(const TextImage& img, stage::Rect dst, const stage::Rect& clip,
+                const stage::Matrix& m, SDL_Color c);
+  void push(Item it, std::uint32_t first);
+
+  // Painting.
+  bool same(const Item& a, const List& la, const Item& b, const List& lb) const;
+  void findChanges();
+  void paint(const SDL_Rect& area);
+  void paintItem(const Item& it);
 };
 
 }  // namespace desktop

@@ -27,8 +27,14 @@ TextCache::~TextCache() {
 }
 
 void TextCache::clearImages() {
-  for (auto& [k, img] : images_) SDL_DestroyTexture(img.texture);
+  for (auto& [px, texts] : images_)
+    for (auto& [text, img] : texts) SDL_DestroyTexture(img.texture);
   images_.clear();
+  count_ = 0;
+}
+
+void TextCache::trim() {
+  if (count_ >= kMaxImages) clearImages();
 }
 
 TTF_Font* TextCache::font(int px) {
@@ -52,18 +58,18 @@ TTF_Font* TextCache::font(int px) {
 const TextImage* TextCache::get(const std::string& text, int px) {
   if (text.empty()) return nullptr;
   px = std::clamp(px, 4, 256);
-  auto key = std::make_pair(px, text);
-  if (auto it = images_.find(key); it != images_.end()) return &it->second;
+  auto& texts = images_[px];
+  if (auto it = texts.find(text); it != texts.end()) return &it->second;
   TTF_Font* f = font(px);
   if (!f) return nullptr;
   SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
   if (!s) return nullptr;
-  TextImage img{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
+  TextImage img{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h, ++serial_};
   SDL_FreeSurface(s);
   if (!img.texture) return nullptr;
   SDL_SetTextureBlendMode(img.texture, SDL_BLENDMODE_BLEND);
-  if (images_.size() >= kMaxImages) clearImages();
-  return &images_.emplace(std::move(key), img).first->second;
+  ++count_;
+  return &texts.emplace(text, img).first->second;
 }
 
 }  // namespace desktop

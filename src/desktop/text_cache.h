@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@ namespace desktop {
 struct TextImage {
   SDL_Texture* texture = nullptr;
   int w = 0, h = 0;
+  std::uint64_t serial = 0;  // never the same for two images, even at one address
 };
 
 class TextCache {
@@ -22,16 +24,22 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  // The text at `px` pixels; nullptr for empty text or when the font cannot be used.
+  // The text at `px` pixels; nullptr for empty text or when the font cannot be used. Images
+  // stay valid until the next trim().
   const TextImage* get(const std::string& text, int px);
-  std::size_t size() const { return images_.size(); }
+  // Lets go of every image when there are too many (counters and captions change); called
+  // between frames, never while a frame still holds images.
+  void trim();
+  std::size_t size() const { return count_; }
 
  private:
   SDL_Renderer* renderer_;
   std::string fontFile_;
   bool ttf_ = false, reported_ = false;
+  std::uint64_t serial_ = 0;
   std::map<int, TTF_Font*> fonts_;
-  std::map<std::pair<int, std::string>, TextImage> images_;
+  std::map<int, std::map<std::string, TextImage, std::less<>>> images_;  // by size, then text
+  std::size_t count_ = 0;
   TTF_Font* font(int px);
   void clearImages();
 };

@@ -49,6 +49,49 @@ void stopSounds() {
 #endif
 }
 
+// Where the window's frames are painted and kept between frames, so that a frame repaints only
+// what changed: a texture in the window's format under a hardware renderer (its back buffer is
+// not kept after a present), else the window's own surface.
+class Canvas {
+ public:
+  Canvas(SDL_Renderer* r, Uint32 format) : r_(r), format_(format) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(r, &info);
+    software_ = info.flags & SDL_RENDERER_SOFTWARE;
+    wanted_ = !software_ && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+    if (format_ == SDL_PIXELFORMAT_UNKNOWN) format_ = SDL_PIXELFORMAT_ARGB8888;
+  }
+  ~Canvas() { lost(); }
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  // Makes the texture of the output's size; true when the pixels kept so far are gone.
+  bool fit(int w, int h) {
+    if (!wanted_ || (texture_ && w == w_ && h == h_)) return false;
+    lost();
+    texture_ = SDL_CreateTexture(r_, format_, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!texture_) wanted_ = false;  // paint the window itself, all of it each frame
+    if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    w_ = w;
+    h_ = h;
+    return true;
+  }
+  void lost() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+  }
+  SDL_Texture* texture() const { return texture_; }
+  // Whether what was painted is still there for the next frame.
+  bool keeps() const { return texture_ || software_; }
+
+ private:
+  SDL_Renderer* r_;
+  Uint32 format_;
+  SDL_Texture* texture_ = nullptr;
+  bool software_ = false, wanted_ = false;
+  int w_ = 0, h_ = 0;
+};
+
 }  // namespace
 
 int runWindow(stage::Runtime& rt, const WindowOptions& opts) {
@@ -72,7 +115,8 @@ int runWindow(stage::Runtime& rt, const WindowOptions& opts) {
     std::cerr << "escape: cannot open a window: " << SDL_GetError() << "\n";
     return 3;
   }
-  parts.renderer = SDL_CreateRenderer(parts.window, -1, 0);
+  // A hardware renderer where there is one; else the software one, on the window's surface.
+  parts.renderer = SDL_CreateRenderer(parts.window, -1, SDL_RENDERER_ACCELERATED);
   if (!parts.renderer) parts.renderer = SDL_CreateRenderer(parts.window, -1, SDL_RENDERER_SOFTWARE);
   if (!parts.renderer) {
     std::cerr << "escape: cannot draw in the window: " << SDL_GetError() << "\n";
@@ -85,11 +129,20 @@ int runWindow(stage::Runtime& rt, const WindowOptions& opts) {
   if (life) life->attach(parts.window, !opts.size);
 
   Renderer renderer(parts.renderer);  // after parts: its textures go before the window's renderer
+  Canvas canvas(parts.renderer, SDL_GetWindowPixelFormat(parts.window));
+  bool exposed = true;  // the window shows nothing yet
   auto render = [&] {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(parts.renderer, &ow, &oh);
-    renderer.draw(rt.stage(), ExactFit::of(ow, oh, rt.stage().stageWidth, rt.stage().stageHeight));
+    if (canvas.fit(ow, oh)) renderer.invalidate();
+    if (!canvas.keeps()) renderer.invalidate();  // a back buffer: all of it, every frame
+    SDL_SetRenderTarget(parts.renderer, canvas.texture());
+    bool changed = renderer.draw(rt.stage(), ExactFit::of(ow, oh, rt.stage().stageWidth, rt.stage().stageHeight));
+    SDL_SetRenderTarget(parts.renderer, nullptr);
+    if (!changed && !exposed) return;  // the window still shows this frame
+    if (canvas.texture()) SDL_RenderCopy(parts.renderer, canvas.texture(), nullptr, nullptr);
     SDL_RenderPresent(parts.renderer);
+    exposed = false;
   };
   bool cursorDirty = true;
   // The hooks into this frame are taken down however runWindow leaves.
@@ -115,7 +168,16 @@ int runWindow(stage::Runtime& rt, const WindowOptions& opts) {
   const stage::Ms base = rt.sched().now();
   while (!rt.quitRequested()) {
     SDL_Event e;
-    while (!rt.quitRequested() && SDL_PollEvent(&e)) cursorDirty |= input.handle(e);
+    while (!rt.quitRequested() && SDL_PollEvent(&e)) {
+      cursorDirty |= input.handle(e);
+      if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+        canvas.lost();
+        renderer.invalidate();
+      }
+      exposed |= e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET ||
+                 (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED));
+    }
     rt.sched().flush();
     pollDownloads();
     rt.sched().catchUp(base + static_cast<stage::Ms>(SDL_GetTicks64() - origin));

@@ -1,0 +1,164 @@
+// Redrawing only what changed: after each change to the tree, the picture that the renderer
+// brings up to date equals a fresh draw of the whole tree, pixel for pixel; a frame with no
+// change paints nothing, and a small change paints a small part.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "desktop/blend.h"
+#include "desktop/offscreen.h"
+#include "desktop/renderer.h"
+#include "stage/clip.h"
+#include "stage/runtime.h"
+
+namespace {
+
+std::shared_ptr<stage::Shape> shape(const char* name, stage::Rect r, std::uint32_t rgba,
+                                    stage::Point at) {
+  auto s = std::make_shared<stage::Shape>();
+  s->setName(name);
+  s->fills().push_back({r, {}, rgba});
+  s->setPos(at.x, at.y);
+  return s;
+}
+
+// Counts the pixels where two targets of one size differ.
+long long differing(SDL_Surface* a, SDL_Surface* b) {
+  long long n = 0;
+  for (int y = 0; y < a->h; ++y) {
+    auto* pa = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a->pixels) + y * a->pitch);
+    auto* pb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
+    for (int x = 0; x < a->w; ++x) n += pa[x] != pb[x];
+  }
+  return n;
+}
+
+// A room-like stage: a full-screen backdrop, a named group with a box and a label, a see-through
+// cover, a rotated bar, a code-drawn line, a glowing icon, a text field and a panel.
+class Redraw : public testing::Test {
+ protected:
+  stage::Runtime rt;
+  stage::Stage& st = rt.stage();
+  std::shared_ptr<stage::Clip> group = std::make_shared<stage::Clip>();
+  std::shared_ptr<stage::Shape> icon, cover, bar, panel;
+  std::shared_ptr<stage::TextField> counter = std::make_shared<stage::TextField>();
+  std::shared_ptr<stage::Clip> pen = std::make_shared<stage::Clip>();
+
+  void SetUp() override {
+    st.stageWidth = 320;
+    st.stageHeight = 200;
+    st.color = 0x102030;
+    st.addChild(shape("", {0, 0, 320, 200}, 0x404040FF, {0, 0}));
+    group->setName("drawer");
+    group->setPos(20.5, 30.25);
+    group->addChild(shape("", {0, 0, 60, 40}, 0x00000000, {0, 0}));
+    st.addChild(group);
+    icon = shape("", {0, 0, 20, 20}, 0x0000FFFF, {200, 100});
+    icon->filters.push_back(stage::Glow{0xFFFFFF, 1, 6, 6, 2, 1});
+    st.addChild(icon);
+    bar = shape("", {0, 0, 60, 10}, 0xFFFF00FF, {150, 20});
+    bar->setRotation(30);
+    st.addChild(bar);
+    pen->graphics().lineStyle(5, 0x00FF00);
+    pen->graphics().moveTo(30, 150);
+    pen->graphics().lineTo(120, 170);
+    st.addChild(pen);
+    counter->box = {0, 0, 60, 30};
+    counter->size = 20;
+    counter->setText("12");
+    counter->setPos(240, 150);
+    st.addChild(counter);
+    cover = shape("cover", {0, 0, 320, 200}, 0x00000060, {0, 0});
+    cover->setVisible(false);
+    st.addChild(cover);
+    panel = shape("", {0, 0, 140, 100}, 0xC08040FF, {90, 50});
+    panel->setVisible(false);
+    st.addChild(panel);
+  }
+
+  // Draws the stage as it stands into a target of its own, from nothing.
+  long long differenceFromFreshDraw(desktop::Offscreen& target) {
+    desktop::Offscreen fresh(320, 200);
+    EXPECT_TRUE(fresh.ok());
+    desktop::Renderer r(fresh.renderer(), fresh.surface());
+    r.draw(st, desktop::ExactFit{});
+    SDL_RenderPresent(fresh.renderer());
+    return differing(target.surface(), fresh.surface());
+  }
+};
+
+TEST_F(Redraw, AfterEachChangeEqualsAFreshDraw) {
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"a group moved by a fraction of a pixel", [&] { group->setX(21.75); }},
+      {"a fill changed colour", [&] { icon->fills()[0].rgba = 0xFF00FFFF; }},
+      {"a glow taken off", [&] { icon->filters.clear(); }},
+      {"a bar turned", [&] { bar->setRotation(75); }},
+      {"a line drawn on", [&] { pen->graphics().lineTo(200, 120); }},
+      {"a counter counted", [&] { counter->setText("13"); }},
+      {"a see-through cover shown", [&] { cover->setVisible(true); }},
+      {"a panel shown over it", [&] { panel->setVisible(true); }},
+      {"the group faded under the cover", [&] { group->setAlpha(0.4); }},
+      {"the panel and the cover hidden", [&] { panel->setVisible(false), cover->setVisible(false); }},
+      {"two objects swapped in depth", [&] { st.addChildAt(bar, st.indexOf(icon.get())); }},
+      {"an object added on top", [&] { st.addChild(shape("late", {0, 0, 30, 30}, 0x80FF80FF, {10, 10})); }},
+      {"an object taken away", [&] { st.removeChild(*icon); }},
+      {"the group's caption set", [&] { group->caption = "open drawer"; }},
+  };
+  desktop::Offscreen target(320, 200);
+  ASSERT_TRUE(target.ok());
+  desktop::Renderer renderer(target.renderer(), target.surface());
+  EXPECT_TRUE(renderer.draw(st, desktop::ExactFit{}));
+  for (const Change& c : changes) {
+    c.apply();
+    EXPECT_TRUE(renderer.draw(st, desktop::ExactFit{})) << c.what;
+    SDL_RenderPresent(target.renderer());
+    EXPECT_EQ(differenceFromFreshDraw(target), 0) << c.what;
+  }
+}
+
+TEST_F(Redraw, PaintsNothingWithoutAChangeAndLittleForASmallOne) {
+  desktop::Offscreen target(320, 200);
+  ASSERT_TRUE(target.ok());
+  desktop::Renderer renderer(target.renderer(), target.surface());
+  EXPECT_TRUE(renderer.draw(st, desktop::ExactFit{}));
+  EXPECT_EQ(renderer.painted().pixels, 320 * 200);
+  EXPECT_FALSE(renderer.draw(st, desktop::ExactFit{}));
+  EXPECT_EQ(renderer.painted().pixels, 0);
+
+  counter->setText("99");
+  EXPECT_TRUE(renderer.draw(st, desktop::ExactFit{}));
+  EXPECT_GT(renderer.painted().pixels, 0);
+  EXPECT_LT(renderer.painted().pixels, 60 * 30 * 2) << "about the counter's box";
+
+  renderer.invalidate();
+  EXPECT_TRUE(renderer.draw(st, desktop::ExactFit{}));
+  EXPECT_EQ(renderer.painted().pixels, 320 * 200);
+}
+
+// Blending a see-through fill straight into the target gives the software renderer's pixels.
+TEST(BlendFill, MatchesTheSoftwareRenderer) {
+  const SDL_Color colours[] = {{0, 0, 0, 112}, {32, 32, 32, 240}, {255, 128, 7, 1}, {9, 200, 255, 254}};
+  for (const SDL_Color& c : colours) {
+    desktop::Offscreen ours(67, 9), theirs(67, 9);
+    ASSERT_TRUE(ours.ok() && theirs.ok());
+    for (desktop::Offscreen* t : {&ours, &theirs}) {  // a background of every shade
+      auto* px = static_cast<Uint32*>(t->surface()->pixels);
+      for (int i = 0; i < 67 * 9; ++i) px[i] = 0xFF000000u | (i * 2654435761u >> 8);
+    }
+    const SDL_Rect r{3, 1, 61, 7};
+    ASSERT_TRUE(desktop::blendFill(ours.surface(), r, c));
+    SDL_SetRenderDrawBlendMode(theirs.renderer(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(theirs.renderer(), c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(theirs.renderer(), &r);
+    SDL_RenderPresent(theirs.renderer());
+    EXPECT_EQ(differing(ours.surface(), theirs.surface()), 0) << "alpha " << int(c.a);
+  }
+}
+
+}  // namespace
