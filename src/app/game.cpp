@@ -9,6 +9,7 @@
 #include "desktop/desktop.h"
 #include "device/services.h"
 #include "device/setup.h"
+#include "device/store.h"
 #include "shell/config.h"
 
 namespace app {
@@ -45,6 +46,9 @@ bool Game::start(std::string& error) {
   device::Options dopts{opts_.dataDir, opts_.seed};
   device::services() = opts_.headless ? device::makeHeadlessServices(dopts)
                                       : desktop::makeDesktopServices(dopts);
+  // A data folder that takes no file is said once, now; the game plays on without saving.
+  if (auto files = std::dynamic_pointer_cast<device::FileStores>(device::services().stores))
+    files->checkWritable();
   device::installProbes(rt_, device::services());
   shell::config().levelServer = opts_.levelServer;
   installShellPort();

@@ -78,6 +78,19 @@ void removeStaleTemporaries(const std::string& dir, const std::string& file) {
 
 }  // namespace
 
+std::optional<std::string> unwritableFolder(const std::string& dir) {
+  std::error_code ec;
+  fs::path p = fs::absolute(dir, ec);
+  if (ec) return "cannot write in " + dir + ": " + ec.message();
+  // The folder itself, or the nearest folder above it that is there, must take a new entry.
+  while (!fs::exists(p, ec) && p.has_relative_path()) p = p.parent_path();
+  if (!fs::is_directory(p, ec)) return "cannot write in " + dir + ": " + p.string() + " is not a folder";
+  std::string probe = (p / ".escape-probe-XXXXXX").string();
+  if (!::mkdtemp(probe.data())) return sysError("cannot write in " + dir);
+  ::rmdir(probe.c_str());
+  return std::nullopt;
+}
+
 std::string defaultDataDir() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && xdg[0] == '/') return std::string(xdg) + "/escape";
@@ -172,19 +185,19 @@ bool FileStore::flush() {
   try {
     data = nlohmann::json(values_).dump();
   } catch (const nlohmann::json::exception& e) {  // a key that is not UTF-8
-    report(path_ + " not written: " + e.what());
+    failed(path_ + " not written: " + e.what());
     return false;
   }
   std::error_code ec;
   fs::create_directories(dir_, ec);
   if (ec) {
-    report("cannot make " + dir_ + ": " + ec.message());
+    failed("cannot make " + dir_ + ": " + ec.message());
     return false;
   }
   std::string tmp = path_ + ".tmp-XXXXXX";
   int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) {
-    report(sysError("cannot write in " + dir_));
+    failed(sysError("cannot write in " + dir_));
     return false;
   }
   bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
@@ -198,19 +211,34 @@ bool FileStore::flush() {
     err = errno;
   }
   if (!ok) {
-    report("cannot write " + path_ + ": " + std::strerror(err));
+    failed("cannot write " + path_ + ": " + std::strerror(err));
     ::unlink(tmp.c_str());
     return false;
   }
   if (!syncDir(dir_)) {
-    report(sysError("cannot sync " + dir_));
+    failed(sysError("cannot sync " + dir_));
     return false;
   }
+  failing_ = false;
   return true;
+}
+
+void FileStore::failed(const std::string& msg) {
+  if (!failing_) report(msg);
+  failing_ = true;
 }
 
 FileStores::FileStores(std::string dataDir) : dir_(std::move(dataDir)) {
   if (dir_.empty()) throw std::invalid_argument("no data directory for the progress store");
+}
+
+std::optional<std::string> FileStores::checkWritable() {
+  auto why = unwritableFolder(dir_);
+  if (why) {
+    report(*why + "; progress will not be kept");
+    reported_ = true;
+  }
+  return why;
 }
 
 std::shared_ptr<Store> FileStores::open(std::string_view name) {
@@ -218,6 +246,7 @@ std::shared_ptr<Store> FileStores::open(std::string_view name) {
   auto& slot = open_[std::string(name)];
   if (auto s = slot.lock()) return s;
   auto s = std::make_shared<FileStore>(dir_, std::string(name));
+  if (reported_) s->failing_ = true;
   slot = s;
   return s;
 }

@@ -1,6 +1,7 @@
 #include "package.h"
 
 #include <charconv>
+#include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "shell/mainclass.h"
@@ -304,18 +305,24 @@ void PackageHost::request(int lev, const std::string& url, std::string_view dige
   if (!http) return;
   std::uint64_t token = token_;
   std::weak_ptr<stage::DisplayObject> shell = shell_.weak_from_this();
-  request_ = http->get(url, [this, shell, token, lev, d = std::string(digest)](const device::Reply& r) {
-    if (shell.lock()) arrived(token, lev, d, r);  // the host lives as long as the shell
+  request_ = http->get(url, [this, shell, token, lev, url, d = std::string(digest)](const device::Reply& r) {
+    if (shell.lock()) arrived(token, lev, url, d, r);  // the host lives as long as the shell
   });
 }
 
-void PackageHost::arrived(std::uint64_t token, int lev, std::string digest, const device::Reply& r) {
+void PackageHost::arrived(std::uint64_t token, int lev, const std::string& url, std::string digest,
+                          const device::Reply& r) {
   if (token != token_) return;
   request_ = 0;
-  auto why = [lev](const std::string& s) {
+  // A package that fails is said on standard error; the page keeps its loading indicator.
+  auto trace = [lev](const std::string& s) {
     if (stage::tracing()) stage::traceLine("package of level " + std::to_string(lev) + " not shown: " + s);
   };
-  if (shell_.currentLabel() != kAddLevel) return why("the level host was left");
+  auto why = [lev, &url, &trace](const std::string& s) {
+    std::cerr << "escape: level " << lev << " not loaded from " << url << ": " << s << "\n";
+    trace(s);
+  };
+  if (shell_.currentLabel() != kAddLevel) return trace("the level host was left");
   if (!r.ok) return why(r.error.empty() ? "the download failed" : r.error);
   if (r.body.size() > kMaxPackageBytes) return why("the download is too large");
   if (digest.empty() || !device::digestMatches(r.body, digest)) return why("its digest does not match");

@@ -126,7 +126,8 @@ class PackageHost {
   Mainclass& shell_;
   device::RequestId request_ = 0;
   std::uint64_t token_ = 0;
-  void arrived(std::uint64_t token, int lev, std::string digest, const device::Reply& r);
+  void arrived(std::uint64_t token, int lev, const std::string& url, std::string digest,
+               const device::Reply& r);
 };
 
 // The build's digest of level n's package (11 to 19; empty otherwise).

@@ -168,13 +168,50 @@ TEST(FileStore, UnreadableFileIsNeverWrittenOver) {
   EXPECT_TRUE(fs::exists(tmp.path / "Keltrum.json" / "inside"));
 }
 
+// A data folder that takes no file is said once at start; the flushes after it fail and say
+// nothing more.
 TEST(FileStore, FlushFailsWhenTheFolderCannotBeMade) {
   TempDir tmp;
   writeAll(tmp / "file", "x");
   device::FileStores stores(tmp / "file/data");
+  testing::internal::CaptureStderr();
+  auto why = stores.checkWritable();
   auto s = stores.open("Keltrum");
   s->set("a", 1);
   EXPECT_FALSE(s->flush());
+  EXPECT_FALSE(s->flush());
+  std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(why);
+  EXPECT_EQ(err, "escape: progress store: " + *why + "; progress will not be kept\n");
+}
+
+// A folder that can be written, or made, is checked without leaving anything behind.
+TEST(FileStore, WritableFolderIsCheckedLeavingNothing) {
+  TempDir tmp;
+  device::FileStores fine(tmp / "new/data");
+  EXPECT_EQ(fine.checkWritable(), std::nullopt);
+  EXPECT_EQ(device::unwritableFolder(tmp.path.string()), std::nullopt);
+  EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path), fs::directory_iterator()), 0);
+}
+
+// Of flushes failing in a row only the first is said; one that succeeds ends the run of them.
+TEST(FileStore, FailedFlushesInARowAreReportedOnce) {
+  TempDir tmp;
+  writeAll(tmp / "data", "x");
+  device::FileStores stores(tmp / "data");
+  auto s = stores.open("Keltrum");
+  s->set("a", 1);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(s->flush());
+  EXPECT_FALSE(s->flush());
+  fs::remove(tmp.path / "data");
+  EXPECT_TRUE(s->flush());
+  fs::remove_all(tmp.path / "data");
+  writeAll(tmp / "data", "x");
+  EXPECT_FALSE(s->flush());
+  std::string err = testing::internal::GetCapturedStderr();
+  auto lines = std::count(err.begin(), err.end(), '\n');
+  EXPECT_EQ(lines, 2) << err;
 }
 
 TEST(StoreNames, OnlyPlainNamesAreOpened) {
