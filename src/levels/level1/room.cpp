@@ -6,23 +6,16 @@
 
 #include "engine/toolkit/flags.h"
 #include "engine/toolkit/object_clip.h"
+#include "engine/toolkit/strip_pages.h"
 
 namespace levels {
 
 namespace l1 {
 
 engine::StripConfig strip() {
-  engine::StripConfig c;
-  c.names = {.strip = "inventory", .slot = "block", .icon = "obj", .refid = "blockid"};
-  c.items = kItems;
-  c.startGlow = 0;  // no glows: the selection is marked by alpha alone
-  c.freeSearch = c.compactSlots = c.capacity = 15;
-  c.nextMoveLast = c.prevMoveFirst = 15;
-  c.lastPage = 2;  // pages 0, 1 and 2 (s1)
-  c.latchOn = {5, 11, 16};  // slot 16 does not exist: page 3's arrow never latches
-  c.latchOff = {6, 11, 16};
-  c.nextRule = engine::StripConfig::NextRule::PageShown;
-  return c;
+  // No glows: the selection is marked by alpha alone.
+  return engine::threePageStrip({.strip = "inventory", .slot = "block", .icon = "obj", .refid = "blockid"},
+                                kItems);
 }
 
 const std::array<PanelRow, 4> panels{{
