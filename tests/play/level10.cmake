@@ -1,0 +1,1 @@
+escape_play(level10)
