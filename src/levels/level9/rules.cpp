@@ -3,6 +3,7 @@
 // view.
 #include "levels/level9/room.h"
 
+#include "engine/toolkit/counted_use.h"
 #include "engine/toolkit/object_clip.h"
 
 namespace levels::l9 {
@@ -13,13 +14,6 @@ using engine::go;
 using engine::hide;
 using engine::ItemPart;
 using engine::UseRule;
-
-// One use of item 16 in the golden panel, after the count was lowered: the panel's content one
-// frame on; at 0 the spot goes with the icon.
-void spendPiece(engine::Room& r, const engine::Use&) {
-  if (auto* objj = engine::clipAt(&r, "panel1.objj")) objj->gotoAndStop(objj->currentFrame() + 1);
-  if (r.gcout <= 0) stage::hide(r.find("panel1.hitstobj11"));
-}
 
 }  // namespace
 
@@ -40,7 +34,7 @@ std::vector<UseRule> rules() {
        .spot = 11,
        .part = ItemPart::CountFirst,
        .when = [](engine::Room& r, const engine::Use&) { return r.gvarr; },
-       .effect = spendPiece},
+       .effect = engine::spendInPanel("panel1.objj", "panel1.hitstobj11")},
   };
 }
 
