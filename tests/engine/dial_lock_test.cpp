@@ -88,7 +88,7 @@ TEST_F(Dials, TheGateAndTheSolvedFlagHoldTheLock) {
   EXPECT_EQ(dials("code"), kSpec.answer);
 }
 
-// The spec's own dial prefix, last symbol, wrap and delays.
+// A lock's own dial prefix, last symbol, wrap and delays.
 struct OtherDials : Dials {
   OtherDials()
       : Dials({.answer = {3, 3, 3}, .last = 3, .wrapTo = 2, .startDelay = 0, .effectDelay = 50}) {}

@@ -3,6 +3,7 @@
 #include "fixture.h"
 #include "rooms/art_layout.h"
 #include "rooms/lint.h"
+#include "rooms/room_art.h"
 
 namespace level10test {
 
@@ -17,24 +18,15 @@ TEST_F(Level10, ArtHoldsEveryNameTheTablesAndClassesReach) {
 }
 
 TEST_F(Level10, TheRoomHas26ViewsInFrameOrder) {
-  const char* const labels[] = {"bg1",    "zoom2",  "zoom3",  "zoom5",  "zoom6",  "zoom7",  "zoom8",
+  roomkit::expectViewsInOrder(*room, {"bg1",    "zoom2",  "zoom3",  "zoom5",  "zoom6",  "zoom7",  "zoom8",
                                 "zoom9",  "zoom10", "zoom11", "zoom12", "zoom14", "zoom15", "zoom16",
                                 "zoom17", "zoom20", "zoom21", "zoom22", "zoom23", "zoom26", "zoom27",
-                                "zoom28", "zoom29", "zoom30", "zoom31", "zoom32"};
-  EXPECT_EQ(room->totalFrames(), 26);
-  for (int f = 1; f <= 26; ++f) EXPECT_EQ(room->frameOf(labels[f - 1]), f) << labels[f - 1];
+                                "zoom28", "zoom29", "zoom30", "zoom31", "zoom32"});
 }
 
 // Icons 1 to 13 wait visible outside the window, 13 with its count text and 1 with its picture.
 TEST_F(Level10, EveryIconIsVisibleFromTheStartOutsideTheWindow) {
-  auto& strip = room->inventory;
-  const double left = strip.xpos[1] - 60, right = strip.xpos[5] + 60;
-  for (int n = 1; n <= levels::l10::kItems; ++n) {
-    ASSERT_NE(icon(n), nullptr) << n;
-    EXPECT_TRUE(icon(n)->visible()) << n;
-    EXPECT_TRUE(icon(n)->x() < left || icon(n)->x() > right) << n;
-  }
-  EXPECT_EQ(icon(14), nullptr);
+  roomkit::expectIconsWaitOutsideTheWindow(*this, levels::l10::kItems);
   EXPECT_NE(at("storagedevice.stobj13.txt1"), nullptr);
   ASSERT_NE(clip("storagedevice.stobj1.obj1"), nullptr);
   EXPECT_EQ(clip("storagedevice.stobj1.obj1")->totalFrames(), 32);

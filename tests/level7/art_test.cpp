@@ -3,6 +3,7 @@
 #include "fixture.h"
 #include "rooms/art_layout.h"
 #include "rooms/lint.h"
+#include "rooms/room_art.h"
 
 namespace level7test {
 
@@ -12,24 +13,15 @@ TEST_F(Level7, ArtHoldsEveryNameTheTablesAndClassesReach) {
 }
 
 TEST_F(Level7, TheRoomHas15ViewsInFrameOrder) {
-  const char* const labels[] = {"bg1",    "zoom2",  "zoom6",  "zoom7",  "zoom8",
+  roomkit::expectViewsInOrder(*room, {"bg1",    "zoom2",  "zoom6",  "zoom7",  "zoom8",
                                 "zoom10", "zoom11", "zoom12", "zoom14", "zoom15",
-                                "zoom16", "zoom19", "zoom20", "zoom21", "zoom23"};
-  EXPECT_EQ(room->totalFrames(), 15);
-  for (int f = 1; f <= 15; ++f) EXPECT_EQ(room->frameOf(labels[f - 1]), f) << labels[f - 1];
+                                "zoom16", "zoom19", "zoom20", "zoom21", "zoom23"});
 }
 
 // Icons 1 to 13 wait visible outside the window; slots 6 to 30 lie outside it too.
 TEST_F(Level7, EveryIconIsVisibleFromTheStartOutsideTheWindow) {
-  auto& strip = room->inventory;
-  const double left = strip.xpos[1] - 60, right = strip.xpos[5] + 60;
-  auto outside = [&](const stage::DisplayObject* o) { return o->x() < left || o->x() > right; };
-  for (int n = 1; n <= levels::l7::kItems; ++n) {
-    ASSERT_NE(icon(n), nullptr) << n;
-    EXPECT_TRUE(icon(n)->visible()) << n;
-    EXPECT_TRUE(outside(icon(n))) << n;
-  }
-  EXPECT_EQ(icon(14), nullptr);
+  roomkit::expectIconsWaitOutsideTheWindow(*this, levels::l7::kItems);
+  auto outside = roomkit::outsideTheWindow(*this);
   for (int s = 6; s <= 30; ++s) EXPECT_TRUE(outside(room->slot(s))) << s;
   for (int s = 1; s <= 5; ++s) EXPECT_FALSE(outside(room->slot(s))) << s;
 }

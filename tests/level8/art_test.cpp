@@ -3,6 +3,7 @@
 #include "fixture.h"
 #include "rooms/art_layout.h"
 #include "rooms/lint.h"
+#include "rooms/room_art.h"
 
 namespace level8test {
 
@@ -15,26 +16,17 @@ TEST_F(Level8, ArtHoldsEveryNameTheTablesAndClassesReach) {
 }
 
 TEST_F(Level8, TheRoomHas24ViewsInFrameOrder) {
-  const char* const labels[] = {"bg1",    "zoom2",  "zoom3",  "zoom5",  "zoom6",  "zoom7",
+  roomkit::expectViewsInOrder(*room, {"bg1",    "zoom2",  "zoom3",  "zoom5",  "zoom6",  "zoom7",
                                 "zoom8",  "zoom11", "zoom12", "zoom13", "zoom14", "zoom15",
                                 "zoom17", "zoom20", "zoom21", "zoom22", "zoom23", "zoom30",
-                                "zoom31", "zoom33", "zoom35", "zoom36", "zoom37", "zoom38"};
-  EXPECT_EQ(room->totalFrames(), 24);
-  for (int f = 1; f <= 24; ++f) EXPECT_EQ(room->frameOf(labels[f - 1]), f) << labels[f - 1];
+                                "zoom31", "zoom33", "zoom35", "zoom36", "zoom37", "zoom38"});
 }
 
 // Icons 1 to 27 (15 too, which no item uses) wait visible outside the window; slots 6 to 30
 // lie outside it too.
 TEST_F(Level8, EveryIconIsVisibleFromTheStartOutsideTheWindow) {
-  auto& strip = room->inventory;
-  const double left = strip.xpos[1] - 60, right = strip.xpos[5] + 60;
-  auto outside = [&](const stage::DisplayObject* o) { return o->x() < left || o->x() > right; };
-  for (int n = 1; n <= levels::l8::kItems; ++n) {
-    ASSERT_NE(icon(n), nullptr) << n;
-    EXPECT_TRUE(icon(n)->visible()) << n;
-    EXPECT_TRUE(outside(icon(n))) << n;
-  }
-  EXPECT_EQ(icon(28), nullptr);
+  roomkit::expectIconsWaitOutsideTheWindow(*this, levels::l8::kItems);
+  auto outside = roomkit::outsideTheWindow(*this);
   for (int s = 6; s <= 30; ++s) EXPECT_TRUE(outside(room->slot(s))) << s;
   for (int s = 1; s <= 5; ++s) EXPECT_FALSE(outside(room->slot(s))) << s;
 }

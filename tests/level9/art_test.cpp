@@ -2,6 +2,7 @@
 #include "fixture.h"
 #include "rooms/art_layout.h"
 #include "rooms/lint.h"
+#include "rooms/room_art.h"
 
 namespace level9test {
 
@@ -11,26 +12,17 @@ TEST_F(Level9, ArtHoldsEveryNameTheTablesAndClassesReach) {
 }
 
 TEST_F(Level9, TheRoomHas25ViewsInFrameOrder) {
-  const char* const labels[] = {"bg1",    "zoom2",  "zoom3",  "zoom5",  "zoom6",  "zoom7",  "zoom8",
+  roomkit::expectViewsInOrder(*room, {"bg1",    "zoom2",  "zoom3",  "zoom5",  "zoom6",  "zoom7",  "zoom8",
                                 "zoom9",  "zoom10", "zoom11", "zoom12", "zoom13", "zoom14", "zoom15",
                                 "zoom16", "zoom17", "zoom19", "zoom20", "zoom21", "zoom22", "zoom24",
-                                "zoom26", "zoom27", "zoom28", "zoom31"};
-  EXPECT_EQ(room->totalFrames(), 25);
-  for (int f = 1; f <= 25; ++f) EXPECT_EQ(room->frameOf(labels[f - 1]), f) << labels[f - 1];
+                                "zoom26", "zoom27", "zoom28", "zoom31"});
 }
 
 // Icons 1 to 16 wait visible outside the window, 16 with its count text; slots 6 to 30 lie
 // outside it too.
 TEST_F(Level9, EveryIconIsVisibleFromTheStartOutsideTheWindow) {
-  auto& strip = room->inventory;
-  const double left = strip.xpos[1] - 60, right = strip.xpos[5] + 60;
-  auto outside = [&](const stage::DisplayObject* o) { return o->x() < left || o->x() > right; };
-  for (int n = 1; n <= levels::l9::kItems; ++n) {
-    ASSERT_NE(icon(n), nullptr) << n;
-    EXPECT_TRUE(icon(n)->visible()) << n;
-    EXPECT_TRUE(outside(icon(n))) << n;
-  }
-  EXPECT_EQ(icon(17), nullptr);
+  roomkit::expectIconsWaitOutsideTheWindow(*this, levels::l9::kItems);
+  auto outside = roomkit::outsideTheWindow(*this);
   EXPECT_NE(at("storagedevice.stobj16.txt1"), nullptr);
   for (int s = 6; s <= 30; ++s) EXPECT_TRUE(outside(room->slot(s))) << s;
   const std::pair<int, int> states[] = {{1, 8}, {2, 2}, {3, 2}, {4, 2}, {5, 3}};

@@ -3,6 +3,7 @@
 // window, what lies in sight, and the frames of the clips the code drives.
 #pragma once
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,6 +82,33 @@ inline void expectFrames(const stage::Library& library, const std::vector<std::p
     ASSERT_NE(sym, nullptr) << s;
     EXPECT_GE(sym->frames, n) << s;
   }
+}
+
+// The room's frames carry these labels, one a frame in this order, and there are no more.
+inline void expectViewsInOrder(const stage::Clip& room, std::initializer_list<const char*> labels) {
+  EXPECT_EQ(room.totalFrames(), static_cast<int>(labels.size()));
+  int f = 1;
+  for (const char* l : labels) EXPECT_EQ(room.frameOf(l), f++) << l;
+}
+
+// Whether an object lies outside the strip's window (beyond its slots 1 to 5, with a margin).
+template <class R>
+auto outsideTheWindow(const RoomTest<R>& t) {
+  const double left = t.room->inventory.xpos[1] - 60, right = t.room->inventory.xpos[5] + 60;
+  return [left, right](const stage::DisplayObject* o) { return o->x() < left || o->x() > right; };
+}
+
+// Icons 1 to `items` wait visible outside the window from the start (the second generation's
+// strip), and there is no icon after them.
+template <class R>
+void expectIconsWaitOutsideTheWindow(RoomTest<R>& t, int items) {
+  auto outside = outsideTheWindow(t);
+  for (int n = 1; n <= items; ++n) {
+    ASSERT_NE(t.icon(n), nullptr) << n;
+    EXPECT_TRUE(t.icon(n)->visible()) << n;
+    EXPECT_TRUE(outside(t.icon(n))) << n;
+  }
+  EXPECT_EQ(t.icon(items + 1), nullptr);
 }
 
 }  // namespace roomkit

@@ -1,6 +1,6 @@
 // A level's registration table: each row binds one class, made with its arguments, to its art
 // symbol. make<T>(args...) is the factory of a class that takes constructor arguments (a
-// member's spec, a copy's variant), so one class serves every symbol that shares its steps.
+// member's DialSpec, a copy's variant), so one class serves every symbol that shares its steps.
 #pragma once
 #include <initializer_list>
 #include <memory>

@@ -2,7 +2,7 @@
 // a tap and wrapping after its last symbol; when every dial shows its answer and the room's gate
 // flag holds, the lock stops answering, requests an interstitial and, 300 ms later, runs its
 // effect on its room. A lock is a DialSpec (written once, in the level's puzzle table) and an
-// effect; the displays that show a solved code read the same spec through showCode.
+// effect; the displays that show a solved code read the same DialSpec through showCode.
 #pragma once
 #include <functional>
 #include <string>
@@ -28,12 +28,12 @@ struct DialSpec {
   std::function<bool(const RoomBase&)> holds;
 };
 
-// Sends the dials prefix1..prefixN under `display` to the spec's answer: a solved code shown.
+// Sends the dials prefix1..prefixN under `display` to the lock's answer: a solved code shown.
 void showCode(const stage::Container* display, const DialSpec& spec);
 
 class DialLock : public ObjectClip {
  public:
-  // The lock's spec and its effect: effect rows, or a function for the rare lock that needs one.
+  // The lock's DialSpec and its effect: effect rows, or a function for the rare lock that needs one.
   DialLock(DialSpec spec, Effects effect) : spec_(std::move(spec)), effect_(std::move(effect)) {}
   const DialSpec& spec() const { return spec_; }
 

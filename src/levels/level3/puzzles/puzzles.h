@@ -11,7 +11,7 @@ namespace levels::l3 {
 
 // ---- locks.cpp: the code-wheel locks, each answer written once ------------------------------
 // A lock's dials and answer, and what its success does; the displays that show a solved code
-// read the same spec.
+// read the same DialSpec.
 struct Lock {
   engine::DialSpec spec;
   engine::Effects effect;
