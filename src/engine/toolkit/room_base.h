@@ -76,6 +76,19 @@ class RoomBase : public stage::Clip {
   AfterLeave afterLeave_;
 };
 
+// A pick-up named prefix + N wired to the room's handler F (a pointer-down), with the hand
+// cursor, and hidden once the flag family + N says item N was taken.
+template <auto F, class R>
+void wireNumberedPickup(R& room, stage::DisplayObject* pick, std::string_view prefix,
+                        std::string_view family) {
+  if (!pick) return;
+  auto n = numberAfter(pick->name(), prefix);
+  if (!n) return;
+  pick->buttonMode = true;
+  pick->template on<F>(stage::Ev::PointerDown, room);
+  if (room.flags.get(family, *n)) pick->setVisible(false);
+}
+
 // The room a display object stands in (its nearest RoomBase ancestor), or nullptr.
 RoomBase* roomOf(const stage::DisplayObject& o);
 

@@ -135,12 +135,7 @@ void level1::initfun() {
 // ---- Pick-ups ------------------------------------------------------------------------------
 
 void level1::wirePickup(stage::DisplayObject* pick) {
-  if (!pick) return;
-  auto n = engine::numberAfter(pick->name(), "object");
-  if (!n) return;
-  pick->buttonMode = true;
-  pick->on<&level1::addinv>(stage::Ev::PointerDown, *this);
-  if (flags.get("n", *n)) pick->setVisible(false);
+  engine::wireNumberedPickup<&level1::addinv>(*this, pick, "object", "n");
 }
 
 void level1::addinv(stage::Event& e) {

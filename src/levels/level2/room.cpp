@@ -178,12 +178,7 @@ void level2::finaltxtfun() {
 // ---- Pick-ups and removals -----------------------------------------------------------------
 
 void level2::wirePickup(stage::DisplayObject* pick) {
-  if (!pick) return;
-  auto n = engine::numberAfter(pick->name(), "object");
-  if (!n) return;
-  pick->buttonMode = true;
-  pick->on<&level2::addfun>(stage::Ev::PointerDown, *this);
-  if (flags.get("n", *n)) pick->setVisible(false);
+  engine::wireNumberedPickup<&level2::addfun>(*this, pick, "object", "n");
 }
 
 void level2::addfun(stage::Event& e) {
