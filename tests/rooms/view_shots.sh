@@ -3,7 +3,7 @@
 # every close-up its hotspots open, then the state after each tap of the level's play-through
 # (which reaches the views that only buttons, puzzles and clips lead to, and the panels).
 #   tests/rooms/view_shots.sh ESCAPE LEVEL OUTDIR [HOTSPOTS]
-# ESCAPE is the built program, LEVEL 3 or 4; HOTSPOTS (default 27) how many hit1.. to try.
+# ESCAPE is the built program, LEVEL 1 to 10; HOTSPOTS (default 27) how many hit1.. to try.
 set -eu
 escape=$1 level=$2 out=$3 hotspots=${4:-27}
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,8 +12,8 @@ mkdir -p "$out"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# The play-through up to the room view: its first line that expects the room view.
-start=$(grep -n '^expect room.view == "bg1"' "$play" | head -n 1 | cut -d: -f1)
+# The play-through up to the room view: its first line that expects a view of the room.
+start=$(grep -n '^expect room.view == ' "$play" | head -n 1 | cut -d: -f1)
 head -n "$start" "$play" >"$tmp/start.play"
 
 shot() {  # shot SCRIPT NAME
