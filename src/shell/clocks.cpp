@@ -61,7 +61,11 @@ int Mainclass::gameScore(int n) const { return validLevel(n) ? progress_.gameSco
 void Mainclass::frameComplete() {
   stop();
   if (auto* b = child("nextbtnn")) b->on<&Mainclass::nextfunc>(stage::Ev::PointerDown, *this);
+  // The level's number, score and time: the level's end has put the first stored score and time
+  // back into the fields, so a slower second finish still shows the first result.
+  if (auto* t = childAs<stage::TextField>("levelnumber_txt")) t->setText(std::to_string(lev));
   if (auto* t = childAs<stage::TextField>("levelscore_txt")) t->setText(std::to_string(gameScore(lev)));
+  if (auto* t = childAs<stage::TextField>("leveltime_txt")) t->setText(playedTime(timeCount(lev)));
   if (auto* r = child("Rate_mc")) r->on<&Mainclass::ratefun2>(stage::Ev::Click, *this);
   if (auto* m = child("more_btn")) m->on<&Mainclass::decorefun>(stage::Ev::Click, *this);
 }

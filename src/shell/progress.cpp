@@ -1,5 +1,6 @@
 #include "progress.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -26,6 +27,14 @@ void keepFirst(device::Store& store, const char* family, PerLevel<int>& fields) 
 }  // namespace
 
 int scoreFor(int t) { return t >= 1 ? 5000000 / t : 0; }
+
+std::string playedTime(int seconds) {
+  const int t = std::max(seconds, 0);
+  auto twoDigits = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  const int h = t / 3600, m = t / 60 % 60, s = t % 60;
+  if (h == 0) return std::to_string(m) + ":" + twoDigits(s);
+  return std::to_string(h) + ":" + twoDigits(m) + ":" + twoDigits(s);
+}
 
 int integerPart(double v) {
   if (std::isnan(v)) return 0;

@@ -2,6 +2,7 @@
 // formula, and how they are read from and written to the store `Keltrum`.
 #pragma once
 #include <array>
+#include <string>
 
 namespace device {
 class Store;
@@ -27,6 +28,10 @@ struct Progress {
 
 // The score of a level finished in t seconds: the integer part of 5,000,000 / t; 0 for t <= 0.
 int scoreFor(int t);
+
+// A level's time as the player reads it: minutes and two-digit seconds ("0:00", "1:05",
+// "59:59"), from an hour on hours first ("1:00:00", "27:46:40"); a negative count reads as 0.
+std::string playedTime(int seconds);
 
 // A stored number as an integer field: its integer part, kept inside the int range.
 int integerPart(double v);

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "fixture.h"
 #include "levels/level3/puzzles/puzzles.h"
 #include "rooms/art_layout.h"
@@ -60,34 +63,121 @@ TEST_F(Room3, EachBallPlaceOverlapsItsOwnCellOnly) {
 
 namespace level3test {
 
-// On every view the objects of the view neither overlap one another nor the room's hotspots and
-// back button, nor the place where an open inspection panel stands, which they would cover.
-TEST_F(Room3, ObjectsOfEachViewLeaveRoomForEachOtherAndForAnOpenPanel) {
-  const stage::Rect panel{257, 89, 600, 440};
+namespace {
+
+// The objects a view shows itself, and the fixed controls they must leave free: the room view's
+// hotspots, the back button and the inner lock's button.
+struct ViewObjects {
+  std::vector<stage::DisplayObject*> own, fixed;
+};
+ViewObjects viewObjects(engine::Room& room) {
   auto isRoomWide = [](const std::string& n) {
     return n.empty() || n.rfind("panel", 0) == 0 || n == "storagedevice" || n == "back_btn" ||
            n == "next_inv" || n == "prev_inv" || n == "nhit" || n == "phit" || n == "stop_mc";
   };
+  ViewObjects v;
+  v.fixed = {room.child("back_btn"), room.child("zd2")};
+  for (int n = 1; n <= 27; ++n) v.fixed.push_back(room.child("hit", n));
+  std::erase_if(v.fixed, [](auto* f) { return !f || !f->visible(); });
+  for (auto& c : room.children()) {
+    const std::string& n = c->name();
+    bool hotspot = n.rfind("hit", 0) == 0 && n.rfind("hitstobj", 0) != 0;
+    if (!isRoomWide(n) && !hotspot && n != "zd2" && c->visible()) v.own.push_back(c.get());
+  }
+  return v;
+}
+
+std::vector<std::string> viewLabels() {
   std::vector<std::string> labels{"bg1"};
   for (int n = 1; n <= 51; ++n) labels.push_back("zoom" + std::to_string(n));
-  for (auto& label : labels) {
+  return labels;
+}
+
+}  // namespace
+
+// On every view the objects of the view stand on the view, above the strip, and neither overlap
+// one another nor the room view's hotspots, the back button or the inner lock's button.
+TEST_F(Room3, ObjectsOfEachViewLeaveRoomForEachOtherAndTheControls) {
+  const stage::Rect view{0, 0, 1280, 620};
+  for (auto& label : viewLabels()) {
     show(label.c_str());
-    std::vector<stage::DisplayObject*> own, fixed{room->child("back_btn"), room->child("zd2")};
-    for (int n = 1; n <= 27; ++n) fixed.push_back(room->child("hit", n));
-    for (auto& c : room->children()) {
-      const std::string& n = c->name();
-      bool hotspot = n.rfind("hit", 0) == 0 && n.rfind("hitstobj", 0) != 0;
-      if (!isRoomWide(n) && !hotspot && n != "zd2") own.push_back(c.get());
-    }
+    auto [own, fixed] = viewObjects(*room);
     for (std::size_t a = 0; a < own.size(); ++a) {
       auto box = own[a]->bounds(&rt.stage());
-      EXPECT_FALSE(box.overlaps(panel)) << label << " " << own[a]->name();
-      for (auto* f : fixed) {
-        if (!f || !f->visible()) continue;
+      EXPECT_TRUE(artlayout::inside(box, view)) << label << " " << own[a]->name();
+      for (auto* f : fixed)
         EXPECT_FALSE(box.overlaps(f->bounds(&rt.stage()))) << label << " " << own[a]->name() << " " << f->name();
-      }
       for (std::size_t b = a + 1; b < own.size(); ++b)
         EXPECT_FALSE(box.overlaps(own[b]->bounds(&rt.stage()))) << label << " " << own[a]->name() << " " << own[b]->name();
+    }
+  }
+}
+
+// A close-up shows its objects large, in the middle of the view: together they span at least a
+// quarter of its width or a third of its height, centred within 20 units of its middle across.
+TEST_F(Room3, CloseUpsShowTheirObjectsLargeAndCentred) {
+  for (auto& label : viewLabels()) {
+    if (label == "bg1") continue;
+    show(label.c_str());
+    auto own = viewObjects(*room).own;
+    if (own.empty()) continue;
+    stage::Rect all = own.front()->bounds(&rt.stage());
+    for (auto* o : own) {
+      auto b = o->bounds(&rt.stage());
+      double l = std::min(all.x, b.x), t = std::min(all.y, b.y);
+      all = {l, t, std::max(all.x + all.w, b.x + b.w) - l, std::max(all.y + all.h, b.y + b.h) - t};
+    }
+    EXPECT_TRUE(all.w >= 1280 / 4.0 || all.h >= 620 / 3.0) << label << " " << all.w << "x" << all.h;
+    EXPECT_NEAR(all.centre().x, 640, 20) << label;
+  }
+}
+
+// An open panel's backdrop covers the whole view, so the player reaches only the panel (its close
+// control and use spots) and the strip (its icons and arrows); nothing on a view is used while
+// a panel is open, so a view's objects may lie under it. On every view, each panel opened by
+// its item: the close control, the panel's use spots, the strip's icons and arrows take a tap at
+// their centres, and no object or control of the view does.
+TEST_F(Room3, AnOpenPanelLeavesThePanelAndTheStripInReachAndCoversTheView) {
+  auto& rows = room->config().panels;
+  for (auto& p : rows) give(p.item);
+  auto reaches = [&](stage::DisplayObject* o) {
+    auto* hit = rt.input().hitAt(o->bounds(&rt.stage()).centre());
+    auto* box = dynamic_cast<stage::Container*>(o);
+    return hit == o || (box && box->contains(hit));
+  };
+  // Each arrow of the strip, or the cover that lies over it while it has nowhere to go.
+  const std::pair<const char*, const char*> arrows[] = {{"prev_inv", "phit"}, {"next_inv", "nhit"}};
+  for (auto& label : viewLabels()) {
+    go(label);
+    auto [own, fixed] = viewObjects(*room);
+    own.insert(own.end(), fixed.begin(), fixed.end());
+    for (auto& p : rows) {
+      select(p.item);
+      wait(500);
+      auto where = label + " panel" + std::to_string(p.panel);
+      auto* panel = room->findAs<stage::Container>("panel" + std::to_string(p.panel));
+      ASSERT_NE(panel, nullptr) << where;
+      for (auto [arrow, cover] : arrows) {
+        auto* hit = rt.input().hitAt(room->child(arrow)->bounds(&rt.stage()).centre());
+        EXPECT_TRUE(hit && (hit == room->child(arrow) || hit == room->child(cover))) << where << ": " << arrow;
+      }
+      for (auto& q : rows)
+        if (auto* ic = room->icon(q.item); ic->visible() && ic->bounds(&rt.stage()).overlaps({0, 0, 1280, 768})) {
+          EXPECT_TRUE(reaches(ic)) << where << ": icon " << q.item;
+        }
+      std::function<void(stage::Container&)> spots = [&](stage::Container& c) {
+        for (auto& k : c.children()) {
+          if (!k->visible()) continue;
+          if (k->name().rfind("hitstobj", 0) == 0) {
+            EXPECT_TRUE(reaches(k.get())) << where << ": " << k->name();
+          }
+          if (auto* kc = dynamic_cast<stage::Container*>(k.get())) spots(*kc);
+        }
+      };
+      spots(*panel);
+      for (auto* o : own) EXPECT_FALSE(reaches(o)) << where << ": " << o->name();
+      EXPECT_TRUE(tap("panel" + std::to_string(p.panel) + ".close" + std::to_string(p.panel))) << where;
+      wait(1000);
     }
   }
 }

@@ -2,6 +2,8 @@
 // reads on screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../rooms/art_layout.h"
 #include "shell_fixture.h"
 #include "stage/art.h"
@@ -16,6 +18,7 @@ TEST(ShellArt, HoldsEveryInstanceTheShellReachesOnItsPage) {
       {"levelpage", "more_btn"},      {"addlevel", "cont_mc"},        {"addlevel", "loader_mc"},
       {"addlevel", "options"},        {"addlevel", "ophide"},         {"escapepage", "levelscore_txt"},
       {"escapepage", "nextbtnn"},     {"escapepage", "Rate_mc"},      {"escapepage", "more_btn"},
+      {"escapepage", "levelnumber_txt"}, {"escapepage", "leveltime_txt"},
   };
   for (int n = 1; n <= 19; ++n) names.emplace_back("levelpage", "coml.comlevel.levl" + std::to_string(n));
   // The panel, its blocker and the exit dialog stand on every page, from frame 1.
@@ -60,6 +63,33 @@ TEST_F(ShellRun, CaptionsOfEveryPageStayClearAndInsideTheirBoxes) {
         d->setVisible(shown);
       }
   }
+}
+
+}  // namespace shelltest
+
+namespace shelltest {
+
+// The level-complete page's three numbers each stand under their own label, apart from one
+// another and from every caption of the page.
+TEST_F(ShellRun, TheCompletePagesNumbersStandUnderTheirLabels) {
+  toTitle();
+  shell->gotoAndStop("escapepage");
+  run(0);
+  auto caps = artlayout::checkCaptions("escapepage", *shell);
+  const std::pair<const char*, const char*> labelled[] = {
+      {"levelnumber_txt", "Level"}, {"levelscore_txt", "Score"}, {"leveltime_txt", "Time"}};
+  for (auto [field, label] : labelled) {
+    auto* t = shell->childAs<stage::TextField>(field);
+    ASSERT_TRUE(t && t->visible()) << field;
+    auto box = t->bounds(nullptr);
+    auto cap = std::find_if(caps.begin(), caps.end(), [&](auto& c) { return c.text == label; });
+    ASSERT_NE(cap, caps.end()) << label;
+    EXPECT_NEAR(cap->box.centre().x, box.centre().x, 1) << label;
+    EXPECT_LE(cap->box.y + cap->box.h, box.y) << label;
+    EXPECT_GT(cap->box.y, box.y - 60) << label << " stands far above " << field;
+  }
+  for (auto [field, label] : labelled) caps.push_back({field, "escapepage", shell->child(field)->bounds(nullptr)});
+  artlayout::expectCaptionsApart(caps);
 }
 
 }  // namespace shelltest

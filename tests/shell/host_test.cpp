@@ -106,5 +106,30 @@ TEST_F(Host, ThePlaceholderExitEndsTheLevelLikeARoom) {
   EXPECT_EQ(shell->findAs<stage::Clip>("coml.comlevel")->x(), -3000);  // page of level 7
 }
 
+// The level-complete page shows the level, its score and its time; a second, slower finish of
+// the same level shows the first result again, score and time alike.
+TEST_F(Host, TheCompletePageShowsLevelScoreAndTimeOfTheFirstFinish) {
+  toTitle();
+  // Plays level 7 for `ms` and ends it, its clock showing `counted` seconds at the end.
+  auto finish = [&](stage::Ms ms, int counted) {
+    enterLevel(7);
+    run(ms);
+    EXPECT_EQ(shell->timeCount(7), counted);
+    tapObj(static_cast<stage::Container*>(shell->bgClip.get())->find("exit_btn"));
+    run(400);
+    ASSERT_EQ(shell->currentLabel(), "escapepage");
+  };
+  auto text = [&](const char* field) { return shell->childAs<stage::TextField>(field)->text(); };
+  finish(65000, 65);
+  EXPECT_EQ(text("levelnumber_txt"), "7");
+  EXPECT_EQ(text("levelscore_txt"), "76923");
+  EXPECT_EQ(text("leveltime_txt"), "1:05");
+  finish(90000, 155);  // the clock counts on from the first finish
+  EXPECT_EQ(shell->timeCount(7), 65);
+  EXPECT_EQ(text("levelnumber_txt"), "7");
+  EXPECT_EQ(text("levelscore_txt"), "76923");
+  EXPECT_EQ(text("leveltime_txt"), "1:05");
+}
+
 }  // namespace
 }  // namespace shelltest

@@ -19,6 +19,15 @@ TEST(Score, IsTheIntegerPartOfFiveMillionOverTheSeconds) {
     ASSERT_EQ(shell::scoreFor(t), static_cast<int>(50000.0 / t * 100)) << "t = " << t;
 }
 
+TEST(Score, TimeReadsAsMinutesAndSecondsAndFromAnHourOnHoursFirst) {
+  struct Case { int t; const char* text; };
+  for (auto c : {Case{0, "0:00"}, Case{-5, "0:00"}, Case{9, "0:09"}, Case{59, "0:59"}, Case{60, "1:00"},
+                 Case{65, "1:05"}, Case{610, "10:10"}, Case{3599, "59:59"}, Case{3600, "1:00:00"},
+                 Case{3665, "1:01:05"}, Case{100000, "27:46:40"},
+                 Case{2147483647, "596523:14:07"}})
+    EXPECT_EQ(shell::playedTime(c.t), c.text) << "t = " << c.t;
+}
+
 TEST(Score, StoredNumbersBecomeIntegerFieldsSafely) {
   struct Case { double v; int i; };
   for (auto c : {Case{12.7, 12}, Case{-3.9, -3}, Case{1e300, 2147483647}, Case{-1e300, -2147483647 - 1},
