@@ -57,4 +57,26 @@ TEST_F(Tiny, TheArtLintNamesWhatTheTablesReachAndTheArtLacks) {
   EXPECT_EQ(roomkit::lintClasses(rt, "tiny"), std::vector<std::string>{"class symbol ghost"});
 }
 
+// Hotspots stand on the room view or on the close-ups whose rows say they hold hotspots of their
+// own; such a close-up holds one at least.
+TEST_F(Gen2, TheArtLintLooksForHotspotsOnTheCloseUpsThatHoldThem) {
+  EXPECT_EQ(roomkit::lintRoom(*this), std::vector<std::string>{});
+  EXPECT_EQ(roomkit::lintClasses(rt, "g2"), std::vector<std::string>{});
+  const engine::RoomConfig tables = cfg;
+  struct Case {
+    std::vector<std::string> missing;
+    std::function<void(engine::RoomConfig&)> change;
+  } cases[] = {
+      {{"bg1:hit3"}, [](auto& c) { c.views[0].ownHotspots = false; }},  // zoom1's, sought on bg1 alone
+      {{"bg1 or zoom1:hit5"}, [](auto& c) { c.bg1array.push_back("zoom2"); }},
+      {{"zoom2:hit1..hit4"}, [](auto& c) { c.views[1].ownHotspots = true; }},
+  };
+  for (auto& c : cases) {
+    cfg = tables;
+    c.change(cfg);
+    renew();
+    EXPECT_EQ(roomkit::lintRoom(*this), c.missing) << c.missing.front();
+  }
+}
+
 }  // namespace enginetest

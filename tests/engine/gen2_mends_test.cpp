@@ -1,6 +1,6 @@
-#include "gen2_fixture.h"
+#include "fixture.h"
 
-namespace gen2test {
+namespace enginetest {
 
 TEST_F(Gen2, AStoreBeyondTheHeldMaximumIsRefusedAndThePickUpStays) {
   takeItems(28);
@@ -47,7 +47,7 @@ TEST_F(Gen2, APieceOfTheCountedItemSetsItsPieceFlag) {
   EXPECT_TRUE(room->flag("g31"));
   EXPECT_FALSE(room->flag("th31"));
   EXPECT_EQ(room->gcout, 1);
-  EXPECT_EQ(held(), std::vector<int>{kItems});
+  EXPECT_EQ(held(), std::vector<int>{kGen2Items});
 }
 
 TEST_F(Gen2, ClipsBlockTheRoomWithThePanelsBlocker) {
@@ -86,4 +86,4 @@ TEST_F(Gen2, AStepWhoseViewWasLeftFollowsTheRoomsRule) {
   }
 }
 
-}  // namespace gen2test
+}  // namespace enginetest

@@ -1,6 +1,6 @@
-#include "gen2_fixture.h"
+#include "fixture.h"
 
-namespace gen2test {
+namespace enginetest {
 
 TEST_F(Gen2, PanelsSlideInFromTheSideAndOutAgainInHalfASecond) {
   take(1);
@@ -67,4 +67,4 @@ TEST_F(Gen2, AReleaseWithoutAGateActsOnce) {
   EXPECT_FALSE(room->release(1));  // gated by open1
 }
 
-}  // namespace gen2test
+}  // namespace enginetest

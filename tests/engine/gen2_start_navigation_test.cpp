@@ -1,8 +1,8 @@
 #include <variant>
 
-#include "gen2_fixture.h"
+#include "fixture.h"
 
-namespace gen2test {
+namespace enginetest {
 
 TEST_F(Gen2, StartRunsAtOnceOnEveryEntryAndHidesStopMcOnlyTheFirstTime) {
   EXPECT_TRUE(room->gamestart);
@@ -105,12 +105,8 @@ TEST_F(Gen2, TheBackButtonsExtraRunsBeforeThePop) {
 TEST_F(Gen2, TheLevelEndCancelsTheClockAgainBeforeTheCompletePage) {
   room->showView("zoom5");
   EXPECT_FALSE(shown("back_btn"));
-  EXPECT_EQ(shell->scores, 1);
-  wait(399);
-  EXPECT_EQ(shell->escapes, 0);
-  wait(1);
-  EXPECT_EQ(shell->escapes, 1);
+  expectEndThenPage();
   EXPECT_EQ(shell->levels, (std::vector<int>{9, 9, -9}));  // clock, score, cancel
 }
 
-}  // namespace gen2test
+}  // namespace enginetest

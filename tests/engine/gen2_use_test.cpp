@@ -1,6 +1,6 @@
-#include "gen2_fixture.h"
+#include "fixture.h"
 
-namespace gen2test {
+namespace enginetest {
 
 using engine::set;
 
@@ -85,4 +85,4 @@ TEST_F(Gen2Use, TapsWithNothingSelectedRunTheItemlessRulesOnceTheirGateHolds) {
   EXPECT_FALSE(room->flag("alone"));
 }
 
-}  // namespace gen2test
+}  // namespace enginetest

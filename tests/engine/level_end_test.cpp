@@ -6,14 +6,8 @@ TEST_F(Tiny, FinalViewScoresAtOnceAndShowsEscapePage400msLater) {
   shell->hosted = kLevel;
   room->showView("zoom12");
   EXPECT_FALSE(shown("back_btn"));
-  EXPECT_EQ(shell->optionsHidden, 1);
-  EXPECT_EQ(shell->scores, 1);
-  EXPECT_EQ(shell->incs, 1);
   EXPECT_EQ(shell->levels, (std::vector<int>{kLevel, kLevel}));
-  wait(399);
-  EXPECT_EQ(shell->escapes, 0);
-  wait(1);
-  EXPECT_EQ(shell->escapes, 1);
+  expectEndThenPage();
 }
 
 // A room the shell no longer holds reaches no shell; the move to "escapepage" and the hiding of
@@ -70,10 +64,7 @@ TEST_F(Tiny, TheEndDelayAndTheFinalViewAreTheRooms) {
   cfg.endDelay = 1000;
   renew();
   room->showView("zoom12");
-  wait(999);
-  EXPECT_EQ(shell->escapes, 0);
-  wait(1);
-  EXPECT_EQ(shell->escapes, 1);
+  expectEndThenPage(1000);
   cfg.finalView = "";
   renew();
   room->showView("zoom12");

@@ -9,9 +9,12 @@ struct Arrow {
 };
 }  // namespace
 
+// The strips of both generations page by five with the same arrows; the rows say where their
+// latches and alphas differ.
 struct Paging : Tiny {
+  // Items 1..n held, the counted item's number given to item 36.
   void holdItems(int n) {
-    for (int i = 1; i <= n; ++i) pick(i == 12 ? 36 : i);  // item 12 is the counted one
+    for (int i = 1; i <= n; ++i) pick(i == cfg.counted.item ? 36 : i);
   }
   void expectArrow(const char* arrow, const char* cover, Arrow want, const std::string& what) {
     EXPECT_EQ(!shown(cover), want.on) << what << " " << arrow;
@@ -30,29 +33,44 @@ struct Paging : Tiny {
 };
 
 TEST_F(Paging, ArrowsFollowThePagesAndTheItemsHeld) {
+  constexpr Gen G1 = Gen::First, G2 = Gen::Second;
   struct Case {
+    Gen gen;
     int items;
-    std::vector<char> moves;  // 'n' next, 'p' previous
+    std::string moves;  // n next, p previous
     int page;
     Arrow next, prev;
   } cases[] = {
-      {0, {}, 0, {false, 0.58}, {false, 0.58}},
-      {5, {}, 0, {false, 0.5}, {false, 0.58}},
-      {6, {}, 0, {true, 1}, {false, 0.58}},
-      {6, {'n'}, 1, {false, 0.5}, {true, 1}},
-      {11, {'n'}, 1, {true, 1}, {true, 1}},
-      {6, {'n', 'p'}, 0, {true, 1}, {false, 0.5}},
-      {16, {'n', 'n'}, 2, {true, 1}, {true, 1}},
-      {15, {'n', 'n'}, 2, {false, 0.58}, {true, 1}},
-      {16, {'n', 'n', 'n'}, 3, {false, 0.58}, {true, 1}},
-      {16, {'n', 'n', 'n', 'p'}, 2, {true, 1}, {true, 1}},
-      {11, {'n', 'n', 'p'}, 1, {true, 1}, {true, 1}},
+      {G1, 0, "", 0, {false, 0.58}, {false, 0.58}},
+      {G1, 5, "", 0, {false, 0.5}, {false, 0.58}},
+      {G1, 6, "", 0, {true, 1}, {false, 0.58}},
+      {G1, 6, "n", 1, {false, 0.5}, {true, 1}},
+      {G1, 11, "n", 1, {true, 1}, {true, 1}},
+      {G1, 6, "np", 0, {true, 1}, {false, 0.5}},
+      {G1, 16, "nn", 2, {true, 1}, {true, 1}},
+      {G1, 15, "nn", 2, {false, 0.58}, {true, 1}},
+      {G1, 16, "nnn", 3, {false, 0.58}, {true, 1}},
+      {G1, 16, "nnnp", 2, {true, 1}, {true, 1}},
+      {G1, 11, "nnp", 1, {true, 1}, {true, 1}},
+      {G2, 0, "", 0, {false, 0.58}, {false, 0.58}},
+      {G2, 1, "", 0, {false, 0.5}, {false, 0.58}},
+      {G2, 6, "", 0, {true, 1}, {false, 0.58}},
+      {G2, 5, "", 0, {false, 0.5}, {false, 0.58}},
+      {G2, 11, "n", 1, {true, 1}, {true, 1}},
+      {G2, 10, "n", 1, {false, 0.5}, {true, 1}},
+      {G2, 16, "nn", 2, {true, 1}, {true, 1}},
+      {G2, 15, "nn", 2, {false, 0.58}, {true, 1}},
+      {G2, 21, "nnn", 3, {false, 0.58}, {true, 1}},   // off on page 3 whatever the strip holds
+      {G2, 21, "nnnn", 3, {false, 0.58}, {true, 1}},  // the cover takes the tap
+      {G2, 21, "nnnp", 2, {true, 1}, {true, 1}},
+      {G2, 16, "np", 0, {true, 1}, {false, 0.5}},
   };
   for (auto& c : cases) {
-    renew();
+    generation(c.gen);
     holdItems(c.items);
     for (char m : c.moves) touch(m == 'n' ? "next_inv" : "prev_inv");
-    std::string what = std::to_string(c.items) + " items, page " + std::to_string(c.page);
+    std::string what = std::string(c.gen == G1 ? "first" : "second") + " generation, " +
+                       std::to_string(c.items) + " items, moves " + c.moves;
     EXPECT_EQ(room->inventory.scount1, c.page) << what;
     expectArrow("next_inv", "nhit", c.next, what);
     expectArrow("prev_inv", "phit", c.prev, what);
@@ -73,6 +91,25 @@ TEST_F(Paging, WindowShowsTheSlotsOfThePageAndParksTheOnesBefore) {
   tap("prev_inv");
   EXPECT_EQ(window(), (std::vector<int>{1, 2, 3, 4, 5}));
   for (int s = 1; s <= 21; ++s) EXPECT_DOUBLE_EQ(slot(s)->x(), room->inventory.xpos[s]) << s;
+}
+
+// The second generation's page turns move all 30 slots: slots beyond 21 come back too.
+TEST_F(Paging, PagingThereAndBackRestoresEverySlotAndIconOfTheSecondGeneration) {
+  generation(Gen::Second);
+  holdItems(28);
+  for (int k = 0; k < 3; ++k) tap("next_inv");
+  EXPECT_EQ(window(), (std::vector<int>{16, 17, 18, 19, 20}));
+  EXPECT_DOUBLE_EQ(slot(30)->x(), room->inventory.xpos[15]);
+  EXPECT_DOUBLE_EQ(slot(15)->x(), 0.45);
+  EXPECT_DOUBLE_EQ(slot(15)->y(), -428.6);
+  for (int k = 0; k < 3; ++k) tap("prev_inv");
+  EXPECT_EQ(window(), (std::vector<int>{1, 2, 3, 4, 5}));
+  for (int s = 1; s <= 30; ++s) {
+    EXPECT_DOUBLE_EQ(slot(s)->x(), room->inventory.xpos[s]) << s;
+    if (s <= 28) {
+      EXPECT_DOUBLE_EQ(icon(s)->x(), room->inventory.xpos[s]) << s;
+    }
+  }
 }
 
 TEST_F(Paging, UsingAnItemOnPage1ClosesTheGapAndSwitchesTheNextArrow) {

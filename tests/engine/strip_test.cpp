@@ -123,4 +123,19 @@ TEST(StripNames, AStripStoresAndCompactsUnderTheNamesItIsGiven) {
   EXPECT_FALSE(strip.slot(1)->props().has("free"));
 }
 
+TEST_F(Gen2, IconsWaitVisibleOutsideTheWindowAndAPickUpShowsItsIcon) {
+  for (int n = 1; n <= kGen2Items; ++n) {
+    EXPECT_TRUE(icon(n)->visible()) << n;
+    EXPECT_LT(icon(n)->x(), room->inventory.xpos[1] - 100) << n;
+  }
+  stage::hide(icon(4));
+  stage::hide(icon(5));
+  take(4);
+  EXPECT_TRUE(icon(4)->visible());
+  give(5);  // a clip's hand-over leaves the icon as it is
+  EXPECT_FALSE(icon(5)->visible());
+  EXPECT_EQ(held(), (std::vector<int>{4, 5}));
+  EXPECT_TRUE(room->flag("th4"));
+}
+
 }  // namespace enginetest

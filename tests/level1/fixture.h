@@ -11,17 +11,12 @@
 namespace level1test {
 
 struct Level1 : roomkit::RoomTest<levels::level1> {
-  Level1() : RoomTest(roomkit::levelArt(1), "level1", levels::registerLevel1) {}
+  Level1() : RoomTest(roomkit::levelArt(1), "level1", levels::registerLevel1) {
+    pickupPrefix = "object";  // items are taken from loose pick-ups objectN
+  }
 
   // Shows a view; one already shown is entered again through "endpage"'s neighbour "page12".
   void show(const std::string& label) { go(label, label == "page12" ? "page11" : "page12"); }
-  // Item n taken from a loose pick-up objectN.
-  void take(int n) {
-    auto* p = named("object" + std::to_string(n));
-    room->wirePickup(p);
-    stage::Input::dispatch(stage::Ev::PointerDown, p, {});
-    flush();
-  }
   void select(int n) { press(room->icon(n)); }
   // Item n selected, then the target at `path` tapped.
   void useOn(int n, const std::string& path) {
@@ -31,12 +26,7 @@ struct Level1 : roomkit::RoomTest<levels::level1> {
   int slotOf(int n) const { return room->icon(n)->props().getInt("blockid"); }
   int itemIn(int i) const { return room->inventory.itemIn(i); }
   // Slots 1 to 15 in order: the item each holds, 0 for an empty one, up to the last taken.
-  std::vector<int> slots() const {
-    std::vector<int> v;
-    for (int i = 1; i <= 15; ++i) v.push_back(room->inventory.slotTaken(i) ? itemIn(i) : 0);
-    while (!v.empty() && v.back() == 0) v.pop_back();
-    return v;
-  }
+  std::vector<int> slots() const { return roomkit::slotItems(room->inventory); }
   double nextAlpha() const { return at("next_inv")->alpha(); }
   bool nextCovered() const { return shown("nhit"); }
 };

@@ -106,12 +106,8 @@ TEST_F(Level1, TheDoorEndsTheLevel) {
   EXPECT_FALSE(shown("back_btn"));
   wait(600);
   EXPECT_EQ(view(), "endpage");
-  EXPECT_EQ(shell->optionsHidden, 1);
-  EXPECT_EQ(shell->levels, (std::vector<int>{1, 1}));
-  EXPECT_EQ(shell->incs, 1);
-  EXPECT_EQ(shell->escapes, 0);
-  wait(400);
-  EXPECT_EQ(shell->escapes, 1);
+  EXPECT_EQ(shell->levels, (std::vector<int>{1, 1}));  // the clock, then the score
+  expectEndThenPage();
   EXPECT_FALSE(shown("back_btn"));
 }
 

@@ -13,13 +13,7 @@ TEST_F(Level4, TheLevelEndsWhenTheBoatHasSailed) {
   wait(1);
   EXPECT_EQ(at("boat")->x(), 901.45);
   EXPECT_EQ(at("boat")->y(), 162.2);
-  EXPECT_EQ(shell->scores, 1);
-  EXPECT_EQ(shell->incs, 1);
-  EXPECT_EQ(shell->optionsHidden, 1);
-  wait(399);
-  EXPECT_EQ(shell->escapes, 0);
-  wait(1);
-  EXPECT_EQ(shell->escapes, 1);
+  expectEndThenPage();
 }
 
 // A sail that ends after the player has left the level host keeps the level's score but shows

@@ -85,13 +85,7 @@ TEST_F(Level7, TheExitDoorTakesItems7And8InEitherOrderAndEndsTheLevel) {
     wait(1);
     EXPECT_EQ(frameOf("place5"), 4);
     EXPECT_FALSE(shown("back_btn"));
-    EXPECT_EQ(shell->scores, 1);
-    EXPECT_EQ(shell->incs, 1);
-    EXPECT_EQ(shell->optionsHidden, 1);
-    wait(399);
-    EXPECT_EQ(shell->escapes, 0);
-    wait(1);
-    EXPECT_EQ(shell->escapes, 1);
+    expectEndThenPage();
     EXPECT_EQ(shell->stops, 1);
     EXPECT_TRUE(shown("panel_stop_mc")) << "the door's blocker stays";
   }

@@ -122,13 +122,7 @@ TEST_F(Clips, TheExitEndsTheLevel1000MsAfterTheUse) {
   wait(599);
   EXPECT_EQ(shell->scores, 0);
   wait(1);
-  EXPECT_EQ(shell->scores, 1);
-  EXPECT_EQ(shell->incs, 1);
-  EXPECT_EQ(shell->optionsHidden, 1);
-  wait(399);
-  EXPECT_EQ(shell->escapes, 0);
-  wait(1);
-  EXPECT_EQ(shell->escapes, 1);
+  expectEndThenPage();
   EXPECT_TRUE(shown("panel_stop_mc"));
 }
 

@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
 #include "engine/gen1/room.h"
 #include "engine/toolkit/shell_port.h"
+#include "engine/toolkit/strip.h"
 #include "stage/runtime.h"
 
 namespace roomkit {
@@ -68,6 +70,7 @@ struct RoomTest : ::testing::Test {
   std::shared_ptr<R> room;
   std::string roomClass;
   std::vector<stage::ObjPtr> loose;  // pick-ups and spots made by the tests
+  std::string pickupPrefix = "thing";  // the name of a room's pick-ups before their number
 
   // The room `roomClass` of `library`, with the classes that `registerFn` registers.
   RoomTest(std::shared_ptr<const stage::Library> library, std::string cls,
@@ -187,9 +190,9 @@ struct RoomTest : ::testing::Test {
     room->move_inv();
     room->setFlag("th" + std::to_string(n));
   }
-  // Item n taken from a loose pick-up thingN.
+  // Item n taken from a loose pick-up pickupPrefix + N.
   void take(int n) {
-    auto* p = named("thing" + std::to_string(n));
+    auto* p = named(pickupPrefix + std::to_string(n));
     room->wirePickup(p);
     stage::Input::dispatch(stage::Ev::PointerDown, p, {});
     flush();
@@ -202,11 +205,7 @@ struct RoomTest : ::testing::Test {
   // Item n used on the spot at `path`, a child of the view shown (its own pointer-down).
   void use(int n, const std::string& path) {
     select(n);
-    auto* s = at(path);
-    ASSERT_NE(s, nullptr) << path;
-    stage::Event e{stage::Ev::PointerDown, s, s};
-    s->fire(e);
-    flush();
+    fire(path);
   }
   // Item n used on a loose spot hitstobjS wired to the room, whatever view is shown.
   void useAt(int n, int spot) {
@@ -215,6 +214,21 @@ struct RoomTest : ::testing::Test {
     room->wireSpot(s);
     stage::Input::dispatch(stage::Ev::PointerDown, s, {});
     flush();
+  }
+
+  // The level's end reached just now: its calls on the shell made once each (the score, the
+  // progress, the options button hidden), then the level-complete page `delay` ms later and
+  // not a millisecond sooner. A failure names the caller's line.
+  void expectEndThenPage(stage::Ms delay = 400,
+                         std::source_location from = std::source_location::current()) {
+    ::testing::ScopedTrace trace(from.file_name(), static_cast<int>(from.line()), "the level end");
+    EXPECT_EQ(shell->scores, 1);
+    EXPECT_EQ(shell->incs, 1);
+    EXPECT_EQ(shell->optionsHidden, 1);
+    wait(delay - 1);
+    EXPECT_EQ(shell->escapes, 0);
+    wait(1);
+    EXPECT_EQ(shell->escapes, 1);
   }
 
   int slotOf(int n) const { return room->icon(n)->props().getInt("refid"); }
@@ -229,6 +243,16 @@ struct RoomTest : ::testing::Test {
 };
 
 inline bool glows(const stage::DisplayObject* o) { return o && !o->filters.empty(); }
+
+// The strip's searched slots in order: the item each holds, 0 for an empty one, up to the last
+// taken (the strips of levels 1 and 2, whose gaps show until they are closed).
+inline std::vector<int> slotItems(const engine::Strip& strip) {
+  std::vector<int> v;
+  for (int i = 1; i <= strip.config().freeSearch; ++i)
+    v.push_back(strip.slotTaken(i) ? strip.itemIn(i) : 0);
+  while (!v.empty() && v.back() == 0) v.pop_back();
+  return v;
+}
 
 // The fixture of one level's room: its art as the game loads it, its classes registered.
 template <class R, int Level, auto Register>

@@ -1,6 +1,7 @@
 // The art lint of a level: the names its art must hold, derived from what the code declares
-// rather than listed by hand. From a first-generation room's tables: the labels of every view
-// the tables lead to, the hotspots of the hotspot table, the room-wide parts the engine reaches
+// rather than listed by hand. From a room's tables: the labels of every view the tables lead
+// to, the hotspots of the hotspot table (on the room view, or on the close-ups whose view rows
+// hold hotspots of their own), the room-wide parts the engine reaches
 // on every view (strip, arrows and covers, back button, blockers, panels and their close
 // controls), the strip's markers and icons 1..items (and the counted item's count text), and
 // every path of a view row (pick-ups, copies, spots, taps, restores, retired controls, the
@@ -50,7 +51,9 @@ inline std::vector<std::string> lintClasses(stage::Runtime& rt, std::string_view
 
 // The names the art of the fixture's room must hold, by its tables; what is missing, as
 // "label:path", a bare path (on the room's first frame), "*:path" (on no view at all),
-// "label L" or "frame N". A restore's path must name a clip.
+// "label L" or "frame N"; a hotspot on none of the views that may hold it as
+// "bg1 or zoom2:hitN", and a close-up said to hold hotspots that holds none as "zoom2:hit1..hitN".
+// A restore's path must name a clip.
 // Renews the fixture's room once per view row.
 template <class R>
 std::vector<std::string> lintRoom(RoomTest<R>& t) {
@@ -66,12 +69,32 @@ std::vector<std::string> lintRoom(RoomTest<R>& t) {
   std::set<Name> anyView; // resolved on some view of the art
   std::vector<std::string> missing;
 
-  // The hotspot table, on the room view.
-  for (std::size_t h = 1; h < cfg.bg1array.size(); ++h)
-    if (!cfg.bg1array[h].empty()) {
-      labels.insert(cfg.bg1array[h]);
-      names.insert({cfg.roomView, "hit" + std::to_string(h)});
-    }
+  // The hotspot table: each hotspot on the room view or on a close-up whose row says it holds
+  // hotspots of its own, and each such close-up holding one at least.
+  std::vector<std::string> hotspotViews{cfg.roomView};
+  for (auto& row : cfg.views)
+    if (row.ownHotspots && row.label != cfg.roomView) hotspotViews.push_back(row.label);
+  auto onView = [&](const std::string& label, const std::string& path) {
+    return sym->frameOf(label) && stage::lintNames(*lib, sym->name, {}, {{label, path}}).empty();
+  };
+  std::string where;  // the views a hotspot may stand on, as a missing name says them
+  for (auto& v : hotspotViews) where += (where.empty() ? "" : " or ") + v;
+  std::set<std::string> holding;  // the views that hold a hotspot of the table
+  for (std::size_t h = 1; h < cfg.bg1array.size(); ++h) {
+    if (cfg.bg1array[h].empty()) continue;
+    labels.insert(cfg.bg1array[h]);
+    const std::string hit = "hit" + std::to_string(h);
+    bool found = false;
+    for (auto& v : hotspotViews)
+      if (onView(v, hit)) {
+        found = true;
+        holding.insert(v);
+      }
+    if (!found) missing.push_back(where + ":" + hit);
+  }
+  for (std::size_t v = 1; v < hotspotViews.size(); ++v)
+    if (sym->frameOf(hotspotViews[v]) && !holding.count(hotspotViews[v]))
+      missing.push_back(hotspotViews[v] + ":hit1..hit" + std::to_string(cfg.bg1array.size() - 1));
   // What the engine reaches on every view.
   std::vector<std::string> roomWide{n.strip, n.next, n.prev, n.nextCover, n.prevCover,
                                     "back_btn", "stop_mc", "panel_stop_mc"};
