@@ -7,11 +7,9 @@
 
 namespace level10test {
 
-// The lint looks for every hotspot on the room view; hotspots 10 to 18 stand on the hub.
+// Hotspots 10 to 18 stand on the hub, which has hotspots of its own.
 TEST_F(Level10, ArtHoldsEveryNameTheTablesAndClassesReach) {
-  std::vector<std::string> hub;
-  for (int h = 10; h <= 18; ++h) hub.push_back("bg1:hit" + std::to_string(h));
-  EXPECT_EQ(roomkit::lintRoom(*this), hub);
+  EXPECT_EQ(roomkit::lintRoom(*this), std::vector<std::string>{});
   go("zoom2");
   for (int h = 10; h <= 18; ++h) EXPECT_TRUE(shown("hit" + std::to_string(h))) << h;
   EXPECT_EQ(roomkit::lintClasses(rt, "level10"), std::vector<std::string>{});
@@ -33,18 +31,37 @@ TEST_F(Level10, EveryIconIsVisibleFromTheStartOutsideTheWindow) {
 }
 
 // Views, hotspots and the back button below the blocker; the strip, arrows, count box and panel
-// above it.
+// above it; stop_mc on top, hidden by the first start.
 TEST_F(Level10, TheBlockerLiesBetweenTheViewsAndTheStripAndPanel) {
-  auto depth = [&](std::string_view name) {
-    auto* o = room->child(name);
-    return o ? static_cast<int>(room->indexOf(o)) : -1;
-  };
-  const int blocker = depth("panel_stop_mc");
-  ASSERT_GE(blocker, 0);
-  for (auto name : {"hit1", "hit9", "back_btn"}) EXPECT_LT(depth(name), blocker) << name;
-  for (auto name : {"storagedevice", "next_inv", "prev_inv", "nhit", "phit", "name_mc", "panel1",
-                    "stop_mc"})
-    EXPECT_GT(depth(name), blocker) << name;
+  roomkit::expectTheBlockerBetween(*this, {"hit1", "hit9", "back_btn"},
+                                   {"storagedevice", "next_inv", "prev_inv", "nhit", "phit", "name_mc", "panel1", "stop_mc"});
+}
+
+// Every caption the player reads fits its box and stays clear of the object's children and of
+// every other caption: on every view with each of its clips on every frame (the hub's own
+// hotspots with them), in the open panel and on the strip's icons, at the start and with every
+// lock, puzzle and use done and both clues read.
+TEST_F(Level10, CaptionsStayClearAndChildrenInsideTheirObjects) {
+  auto done = roomkit::numbered({"use", "open"}, 40);
+  done.insert(done.end(), {"cl1", "cl2"});
+  roomkit::expectCaptionsReadOnEveryFrame(*this, 1, levels::l10::kItems, {{}, done});
+}
+
+// The objects of each view (hotspots, buttons, close-ups, pictures, the back button) stand
+// apart, at the start and with the room's work done.
+TEST_F(Level10, ObjectsOfEachViewStandApart) {
+  auto done = roomkit::numbered({"use", "open"}, 40);
+  done.insert(done.end(), {"cl1", "cl2"});
+  roomkit::expectViewObjectsApart(*this, {{}, done});
+}
+
+// Every dial and tile shows what it is set to on each of its frames, so that the clue can be
+// matched by eye.
+TEST_F(Level10, DialsAndTilesShowTheirValues) {
+  roomkit::expectFramesReadApart(*this, {
+      {"zoom5", {}, {"sol1q.s1", "sol1q.s2", "sol1q.s3"}},
+      {"zoom23", {}, {"sol2q.s1", "sol2q.s2", "sol2q.s3"}},
+  });
 }
 
 }  // namespace level10test

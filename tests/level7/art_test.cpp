@@ -21,9 +21,6 @@ TEST_F(Level7, TheRoomHas15ViewsInFrameOrder) {
 // Icons 1 to 13 wait visible outside the window; slots 6 to 30 lie outside it too.
 TEST_F(Level7, EveryIconIsVisibleFromTheStartOutsideTheWindow) {
   roomkit::expectIconsWaitOutsideTheWindow(*this, levels::l7::kItems);
-  auto outside = roomkit::outsideTheWindow(*this);
-  for (int s = 6; s <= 30; ++s) EXPECT_TRUE(outside(room->slot(s))) << s;
-  for (int s = 1; s <= 5; ++s) EXPECT_FALSE(outside(room->slot(s))) << s;
 }
 
 // The frames the code reaches: the clips' own, their children's (dials, buttons, lights, tiles,
@@ -59,44 +56,34 @@ TEST_F(Level7, DrivenClipsHaveTheirFrames) {
 // Views below the panels' blocker with the back button; the strip, its arrows and the panels
 // above it; stop_mc on top, hidden by the first start.
 TEST_F(Level7, TheBlockerLiesBetweenTheViewsAndTheStripAndPanels) {
-  auto depth = [&](std::string_view name) {
-    auto* o = room->child(name);
-    return o ? static_cast<int>(room->indexOf(o)) : -1;
-  };
-  const int blocker = depth("panel_stop_mc");
-  ASSERT_GE(blocker, 0);
-  for (auto name : {"hit1", "back_btn"}) EXPECT_LT(depth(name), blocker) << name;
-  for (auto name : {"storagedevice", "next_inv", "prev_inv", "nhit", "phit", "panel1", "panel2", "stop_mc"})
-    EXPECT_GT(depth(name), blocker) << name;
-  EXPECT_FALSE(shown("stop_mc"));
+  roomkit::expectTheBlockerBetween(*this, {"hit1", "back_btn"},
+                                   {"storagedevice", "next_inv", "prev_inv", "nhit", "phit", "panel1", "panel2", "stop_mc"});
 }
 
 // Every caption the player reads fits its box and stays clear of the object's children and of
-// every other caption, on every view in each state of its clips, and in both open panels.
+// every other caption: on every view with each of its clips on every frame, in both open panels
+// and on the strip's icons, at the start, with the board running and near the end.
 TEST_F(Level7, CaptionsStayClearAndChildrenInsideTheirObjects) {
-  auto panel = [](const stage::DisplayObject& d) {
-    return d.name().rfind("panel", 0) == 0 && d.name() != "panel_stop_mc";
-  };
-  const std::initializer_list<const char*> states[] = {
-      {}, {"use1", "use3", "use4", "use5", "use7", "use8", "use9", "use10", "use11"},
-      {"use1", "use2", "use3", "open9", "open10", "open1", "use7", "use8", "use9", "use10", "use11", "open5"}};
-  for (const auto& s : states) {
-    renew();
-    flags(s);
-    for (int f = 1; f <= room->totalFrames(); ++f) {
-      room->gotoAndStop(f);
-      wait(10);
-      artlayout::expectCaptionsApart(artlayout::checkCaptions(room->currentLabel(), *room, panel));
-    }
-  }
-  for (int n = 1; n <= 2; ++n) {
-    auto* p = at("panel" + std::to_string(n));
-    ASSERT_NE(p, nullptr) << n;
-    p->setPos(513, 330);
-    stage::show(p);
-    artlayout::expectCaptionsApart(artlayout::checkCaptions("panel" + std::to_string(n), *p));
-    p->setPos(-1037, 330);
-  }
+  roomkit::expectCaptionsReadOnEveryFrame(
+      *this, 2, levels::l7::kItems,
+      {{},
+       {"use1", "use3", "use4", "use5", "use7", "use8", "use9", "use10", "use11"},
+       {"use1", "use2", "use3", "open9", "open10", "open1", "use7", "use8", "use9", "use10", "use11", "open5"}});
+}
+
+// The objects of each view (hotspots, buttons, close-ups, pictures, the back button) stand
+// apart, at the start and with the room's work done.
+TEST_F(Level7, ObjectsOfEachViewStandApart) {
+  roomkit::expectViewObjectsApart(*this, {{}, {"use1", "use2", "use3", "open9", "open10", "open1", "use7", "use8", "use9", "use10", "use11", "open5"}});
+}
+
+// Every dial and tile shows what it is set to on each of its frames, so that the clue can be
+// matched by eye.
+TEST_F(Level7, DialsAndTilesShowTheirValues) {
+  roomkit::expectFramesReadApart(*this, {
+      {"zoom12", {"use3"}, {"firpuz.s1", "firpuz.s2", "firpuz.s3", "firpuz.s4", "firpuz.s5"}},
+      {"zoom19", {}, {"lock.s1", "lock.s2", "lock.s3"}},
+  });
 }
 
 }  // namespace level7test

@@ -7,11 +7,9 @@
 
 namespace level8test {
 
-// What the lint misses: hotspots 13 to 15, which it looks for on the room view but which stand
-// on "zoom2" (see the hotspot test).
+// Hotspots 13 to 15 stand on "zoom2", which has hotspots of its own.
 TEST_F(Level8, ArtHoldsEveryNameTheTablesAndClassesReach) {
-  const std::vector<std::string> notYet{"bg1:hit13", "bg1:hit14", "bg1:hit15"};
-  EXPECT_EQ(roomkit::lintRoom(*this), notYet);
+  EXPECT_EQ(roomkit::lintRoom(*this), std::vector<std::string>{});
   EXPECT_EQ(roomkit::lintClasses(rt, "level8"), std::vector<std::string>{});
 }
 
@@ -26,9 +24,6 @@ TEST_F(Level8, TheRoomHas24ViewsInFrameOrder) {
 // lie outside it too.
 TEST_F(Level8, EveryIconIsVisibleFromTheStartOutsideTheWindow) {
   roomkit::expectIconsWaitOutsideTheWindow(*this, levels::l8::kItems);
-  auto outside = roomkit::outsideTheWindow(*this);
-  for (int s = 6; s <= 30; ++s) EXPECT_TRUE(outside(room->slot(s))) << s;
-  for (int s = 1; s <= 5; ++s) EXPECT_FALSE(outside(room->slot(s))) << s;
 }
 
 TEST_F(Level8, IconsOneToSevenHoldTheirInspectedStates) {
@@ -44,17 +39,8 @@ TEST_F(Level8, IconsOneToSevenHoldTheirInspectedStates) {
 // Views and their hotspots below the panels' blocker, with the back button; the strip, its
 // arrows and the panels above it; stop_mc on top, hidden by the first start.
 TEST_F(Level8, TheBlockerLiesBetweenTheViewsAndTheStripAndPanels) {
-  auto depth = [&](std::string_view name) {
-    auto* o = room->child(name);
-    return o ? static_cast<int>(room->indexOf(o)) : -1;
-  };
-  const int blocker = depth("panel_stop_mc");
-  ASSERT_GE(blocker, 0);
-  for (auto name : {"hit1", "back_btn"}) EXPECT_LT(depth(name), blocker) << name;
-  for (auto name :
-       {"storagedevice", "next_inv", "prev_inv", "nhit", "phit", "panel1", "panel8", "stop_mc"})
-    EXPECT_GT(depth(name), blocker) << name;
-  EXPECT_FALSE(shown("stop_mc"));
+  roomkit::expectTheBlockerBetween(*this, {"hit1", "back_btn"},
+                                   {"storagedevice", "next_inv", "prev_inv", "nhit", "phit", "panel1", "panel8", "stop_mc"});
   stage::show(at("panel_stop_mc"));
   touch("hit1");
   EXPECT_EQ(view(), "bg1");
@@ -63,25 +49,26 @@ TEST_F(Level8, TheBlockerLiesBetweenTheViewsAndTheStripAndPanels) {
 }
 
 // Every caption the player reads fits its box and stays clear of the object's children and of
-// every other caption, on every view and in every open panel.
+// every other caption: on every view with each of its clips on every frame (the beyond's own
+// hotspots with them, hit15 once the game is won), in every open panel and on the strip's
+// icons, at the start and with every lock, puzzle and use done.
 TEST_F(Level8, CaptionsStayClearAndChildrenInsideTheirObjects) {
-  auto panel = [](const stage::DisplayObject& d) {
-    return d.name().rfind("panel", 0) == 0 && d.name() != "panel_stop_mc";
-  };
-  room->setFlag("open10");  // hit15 shown on "zoom2"
-  for (int f = 1; f <= room->totalFrames(); ++f) {
-    room->gotoAndStop(f);
-    wait(10);
-    artlayout::expectCaptionsApart(artlayout::checkCaptions(room->currentLabel(), *room, panel));
-  }
-  for (int n = 1; n <= 8; ++n) {
-    auto* p = at("panel" + std::to_string(n));
-    ASSERT_NE(p, nullptr) << n;
-    p->setPos(513, 330);
-    stage::show(p);
-    artlayout::expectCaptionsApart(artlayout::checkCaptions("panel" + std::to_string(n), *p));
-    p->setPos(-1037, 330);
-  }
+  roomkit::expectCaptionsReadOnEveryFrame(*this, 8, levels::l8::kItems, {{}, roomkit::numbered({"use", "open"}, 40)});
+}
+
+// The objects of each view (hotspots, buttons, close-ups, pictures, the back button) stand
+// apart, at the start and with the room's work done.
+TEST_F(Level8, ObjectsOfEachViewStandApart) {
+  roomkit::expectViewObjectsApart(*this, {{}, roomkit::numbered({"use", "open"}, 40)});
+}
+
+// Every dial and tile shows what it is set to on each of its frames, so that the clue can be
+// matched by eye.
+TEST_F(Level8, DialsAndTilesShowTheirValues) {
+  roomkit::expectFramesReadApart(*this, {
+      {"zoom6", {}, {"lock.s1", "lock.s2", "lock.s3"}},
+      {"zoom8", {}, {"tiles.s1", "tiles.s2", "tiles.s3", "tiles.s4", "tiles.s5", "tiles.s6", "tiles.s7", "tiles.s8", "tiles.s9"}},
+  });
 }
 
 }  // namespace level8test

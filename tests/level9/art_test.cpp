@@ -22,9 +22,7 @@ TEST_F(Level9, TheRoomHas25ViewsInFrameOrder) {
 // outside it too.
 TEST_F(Level9, EveryIconIsVisibleFromTheStartOutsideTheWindow) {
   roomkit::expectIconsWaitOutsideTheWindow(*this, levels::l9::kItems);
-  auto outside = roomkit::outsideTheWindow(*this);
   EXPECT_NE(at("storagedevice.stobj16.txt1"), nullptr);
-  for (int s = 6; s <= 30; ++s) EXPECT_TRUE(outside(room->slot(s))) << s;
   const std::pair<int, int> states[] = {{1, 8}, {2, 2}, {3, 2}, {4, 2}, {5, 3}};
   for (auto& [n, frames] : states) {
     ASSERT_NE(state(n), nullptr) << n;
@@ -35,41 +33,35 @@ TEST_F(Level9, EveryIconIsVisibleFromTheStartOutsideTheWindow) {
 // Views and their hotspots below the panels' blocker, with the back button; the strip, its
 // arrows and the panels above it; stop_mc on top, hidden by the first start.
 TEST_F(Level9, TheBlockerLiesBetweenTheViewsAndTheStripAndPanels) {
-  auto depth = [&](std::string_view name) {
-    auto* o = room->child(name);
-    return o ? static_cast<int>(room->indexOf(o)) : -1;
-  };
-  const int blocker = depth("panel_stop_mc");
-  ASSERT_GE(blocker, 0);
-  for (auto name : {"hit1", "hit16", "back_btn"}) EXPECT_LT(depth(name), blocker) << name;
-  for (auto name :
-       {"storagedevice", "next_inv", "prev_inv", "nhit", "phit", "panel1", "panel5", "stop_mc"})
-    EXPECT_GT(depth(name), blocker) << name;
-  EXPECT_FALSE(shown("stop_mc"));
+  roomkit::expectTheBlockerBetween(*this, {"hit1", "hit16", "back_btn"},
+                                   {"storagedevice", "next_inv", "prev_inv", "nhit", "phit", "panel1", "panel5", "stop_mc"});
   stage::show(at("panel_stop_mc"));
   touch("hit1");
   EXPECT_EQ(view(), "bg1");
 }
 
 // Every caption the player reads fits its box and stays clear of the object's children and of
-// every other caption, on every view (each of its clips on every frame) and in every open panel.
+// every other caption: on every view with each of its clips on every frame, in every open panel
+// and on the strip's icons, at the start and with every lock, puzzle and use done.
 TEST_F(Level9, CaptionsStayClearAndChildrenInsideTheirObjects) {
-  auto panel = [](const stage::DisplayObject& d) {
-    return d.name().rfind("panel", 0) == 0 && d.name() != "panel_stop_mc";
-  };
-  for (int f = 1; f <= room->totalFrames(); ++f) {
-    room->gotoAndStop(f);
-    wait(10);
-    artlayout::expectCaptionsApart(artlayout::checkCaptions(room->currentLabel(), *room, panel));
-  }
-  for (int n = 1; n <= 5; ++n) {
-    auto* p = at("panel" + std::to_string(n));
-    ASSERT_NE(p, nullptr) << n;
-    p->setPos(513, 330);
-    stage::show(p);
-    artlayout::expectCaptionsApart(artlayout::checkCaptions("panel" + std::to_string(n), *p));
-    p->setPos(-1037, 330);
-  }
+  roomkit::expectCaptionsReadOnEveryFrame(*this, 5, levels::l9::kItems, {{}, roomkit::numbered({"use", "open"}, 40)});
+}
+
+// The objects of each view (hotspots, buttons, close-ups, pictures, the back button) stand
+// apart, at the start and with the room's work done.
+TEST_F(Level9, ObjectsOfEachViewStandApart) {
+  roomkit::expectViewObjectsApart(*this, {{}, roomkit::numbered({"use", "open"}, 40)});
+}
+
+// Every dial and tile shows what it is set to on each of its frames, so that the clue can be
+// matched by eye.
+TEST_F(Level9, DialsAndTilesShowTheirValues) {
+  roomkit::expectFramesReadApart(*this, {
+      {"zoom8", {}, {"sop1.s1", "sop1.s2", "sop1.s3"}},
+      {"zoom13", {}, {"sop2.s1", "sop2.s2", "sop2.s3", "sop2.s4", "sop2.s5", "sop2.s6", "sop2.s7", "sop2.s8", "sop2.s9"}},
+      {"zoom15", {}, {"sop3.s1", "sop3.s2", "sop3.s3", "sop3.s4"}},
+      {"zoom28", {}, {"sop4.s1", "sop4.s2", "sop4.s3", "sop4.s4"}},
+  });
 }
 
 }  // namespace level9test
