@@ -1,5 +1,7 @@
+#include <algorithm>
+
 #include "fixture.h"
-#include "rooms/art_layout.h"
+#include "rooms/room_art.h"
 
 namespace level1test {
 
@@ -58,32 +60,61 @@ TEST_F(Level1, OnlyTheWindowsFivePlacesAreInSight) {
 namespace level1test {
 
 // Every caption the player reads fits its box and stays clear of the object's children and of
-// every other caption, and every child lies within its object's box: on every view and in every
-// open panel, at the start and with every lasting state reached.
+// every other caption, and every child lies within its object's box: on every view with each of
+// its clips on every frame, in every open panel with its contents on every frame, and on the
+// strip's icons, five at a time in the window, on each of their frames; at the start and with
+// every lasting state reached.
 TEST_F(Level1, CaptionsStayClearAndChildrenInsideTheirObjects) {
   std::vector<std::string> labels{"bg1"};
   for (int n = 1; n <= 12; ++n) labels.push_back("page" + std::to_string(n));
   auto roomWide = [](const stage::DisplayObject& d) {
-    return d.name().rfind("panel", 0) == 0 && d.name() != "panel_stop_mc";
+    return (d.name().rfind("panel", 0) == 0 && d.name() != "panel_stop_mc") || d.name() == "inventory";
   };
+  auto panelOnly = [](const stage::DisplayObject& d) { return d.name().rfind("panel", 0) == 0; };
   for (int pass = 0; pass < 2; ++pass) {
+    const std::string state = pass ? " (late)" : "";
     for (auto& label : labels) {
       show(label);
-      artlayout::expectCaptionsApart(artlayout::checkCaptions(label, *room, roomWide));
+      auto check = [&](const std::string& at) {
+        artlayout::expectCaptionsApart(artlayout::checkCaptions(label + " " + at + state, *room, panelOnly));
+      };
+      check("");
+      roomkit::onEveryFrame(*room, roomWide, check);
     }
     for (int k = 1; k <= 4; ++k) {
       auto* panel = room->findAs<stage::Clip>("panel" + std::to_string(k));
       ASSERT_NE(panel, nullptr) << k;
       panel->setPos(613, 369);
-      for (auto& c : panel->children())
-        if (auto* content = dynamic_cast<stage::Clip*>(c.get());
-            content && !c->name().empty() && c->name().rfind("close", 0) != 0)
-          for (int f = 1; f <= content->totalFrames(); ++f) {
-            content->gotoAndStop(f);
-            auto where = "panel" + std::to_string(k) + " frame " + std::to_string(f);
-            artlayout::expectCaptionsApart(artlayout::checkCaptions(where, *panel));
-          }
+      const std::string where = "panel" + std::to_string(k);
+      auto check = [&](const std::string& at) {
+        artlayout::expectCaptionsApart(artlayout::checkCaptions(where + " " + at + state, *panel));
+      };
+      check("");
+      roomkit::onEveryFrame(*panel, {}, check);
       panel->setPos(599.45, 1200);
+    }
+    for (int first = 1; first <= 22; first += 5) {
+      const int last = std::min(22, first + 4);
+      std::vector<std::pair<stage::DisplayObject*, stage::Point>> moved;
+      for (int i = first; i <= last; ++i) {
+        auto* icon = room->icon(i);
+        auto* slot = room->inventory.slot(1 + i - first);
+        moved.push_back({icon, {icon->x(), icon->y()}});
+        icon->setPos(slot->x(), slot->y());
+        stage::show(icon);
+      }
+      auto outOfTheWindow = [&](const stage::DisplayObject& d) {
+        return d.name().rfind("obj", 0) == 0 &&
+               std::none_of(moved.begin(), moved.end(), [&](auto& m) { return m.first == &d; });
+      };
+      const std::string where = "icons from " + std::to_string(first);
+      auto check = [&](const std::string& at) {
+        artlayout::expectCaptionsApart(
+            artlayout::checkCaptions(where + " " + at + state, *room->inventory.clip(), outOfTheWindow));
+      };
+      check("");
+      roomkit::onEveryFrame(*room->inventory.clip(), outOfTheWindow, check);
+      for (auto& [icon, p] : moved) icon->setPos(p.x, p.y);
     }
     for (const char* f : {"a1", "a2", "a3", "a4", "a5", "a7", "a6", "a9", "a11", "a12", "a13",
                           "a14", "a16", "h9", "h10", "h15", "h16"})

@@ -1,5 +1,7 @@
+#include <algorithm>
+
 #include "fixture.h"
-#include "rooms/art_layout.h"
+#include "rooms/room_art.h"
 
 namespace level2test {
 
@@ -50,6 +52,84 @@ TEST_F(Level2, OnlyTheFiveShownPlacesAndTheChartAreInSight) {
     EXPECT_EQ(room->icon(n)->bounds(&rt.stage()).overlaps(screen), n == levels::l2::kChart) << n;
   for (int k = 1; k <= 6; ++k)
     EXPECT_FALSE(at("panel" + std::to_string(k) + "_mc")->bounds(&rt.stage()).overlaps(screen)) << k;
+}
+
+}  // namespace level2test
+
+namespace level2test {
+
+// Every caption the player reads fits its box and stays clear of the object's children and of
+// every other caption, and every child lies within its object's box: on every view with each of
+// its clips on every frame, under each of the room's own overlays (pause, leaving, walkthrough),
+// in every open panel with its contents on every frame, and on the strip's icons, five at a time
+// in the window, on each of their frames; at the start and with every lasting state reached.
+TEST_F(Level2, CaptionsStayClearAndChildrenInsideTheirObjects) {
+  std::vector<std::string> labels{"pg1", "pg2"};
+  for (int n = 1; n <= 16; ++n) labels.push_back("s" + std::to_string(n));
+  auto panel = [](const stage::DisplayObject& d) {
+    const std::string& n = d.name();
+    return n.rfind("panel", 0) == 0 && n.size() > 7 && n.compare(n.size() - 3, 3, "_mc") == 0;
+  };
+  auto roomWide = [&](const stage::DisplayObject& d) { return panel(d) || d.name() == "inventory"; };
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::string state = pass ? " (late)" : "";
+    for (auto& label : labels) {
+      go(label);
+      auto check = [&](const std::string& at) {
+        artlayout::expectCaptionsApart(artlayout::checkCaptions(label + " " + at + state, *room, panel));
+      };
+      check("");
+      roomkit::onEveryFrame(*room, roomWide, check);
+      for (const char* overlay : {"pause_bg_mc", "homeup_mc", "invent_mc", "name_mc"}) {
+        auto* o = at(overlay);
+        ASSERT_NE(o, nullptr) << overlay;
+        const bool was = o->visible();
+        stage::show(o);
+        check(std::string("under ") + overlay);
+        o->setVisible(was);
+      }
+    }
+    for (int k = 1; k <= 6; ++k) {
+      auto* p = room->findAs<stage::Clip>("panel" + std::to_string(k) + "_mc");
+      ASSERT_NE(p, nullptr) << k;
+      const stage::Point was{p->x(), p->y()};
+      const bool shown = p->visible();
+      p->setPos(575.65, 335.75);
+      stage::show(p);
+      const std::string where = "panel" + std::to_string(k) + "_mc";
+      auto check = [&](const std::string& at) {
+        artlayout::expectCaptionsApart(artlayout::checkCaptions(where + " " + at + state, *p));
+      };
+      check("");
+      roomkit::onEveryFrame(*p, {}, check);
+      p->setPos(was.x, was.y);
+      p->setVisible(shown);
+    }
+    for (int first = 1; first <= levels::l2::kItems; first += 5) {
+      const int last = std::min(levels::l2::kItems, first + 4);
+      std::vector<std::pair<stage::DisplayObject*, stage::Point>> moved;
+      for (int i = first; i <= last; ++i) {
+        auto* icon = room->icon(i);
+        auto* slot = room->inventory.slot(1 + i - first);
+        moved.push_back({icon, {icon->x(), icon->y()}});
+        icon->setPos(slot->x(), slot->y());
+      }
+      auto outOfTheWindow = [&](const stage::DisplayObject& d) {
+        return d.name().rfind("obj", 0) == 0 &&
+               std::none_of(moved.begin(), moved.end(), [&](auto& m) { return m.first == &d; });
+      };
+      const std::string where = "icons from " + std::to_string(first);
+      auto check = [&](const std::string& at) {
+        artlayout::expectCaptionsApart(
+            artlayout::checkCaptions(where + " " + at + state, *room->inventory.clip(), outOfTheWindow));
+      };
+      check("");
+      roomkit::onEveryFrame(*room->inventory.clip(), outOfTheWindow, check);
+      for (auto& [icon, p] : moved) icon->setPos(p.x, p.y);
+    }
+    for (const char* f : {"ph1", "ph2", "ph3", "ph7", "ph15", "ph17", "ph23", "ph25", "ph26", "ph29", "ph30"})
+      room->setFlag(f);
+  }
 }
 
 }  // namespace level2test

@@ -23,18 +23,16 @@ TEST_F(Level5, DrivenClipsHaveTheirFrames) {
       {"l5_icon5", 2},         {"l5_dial3", 3},         {"l5_dial4", 4}});
 }
 
-// Captions and children read clearly on every view and in every open panel, at the start and
-// with every stage reached.
+// Captions and children read clearly on every view with each of its clips on every frame, in
+// every open panel with its contents on every frame, and on the strip's icons on each of their
+// frames: at the start, and with every stage of the play-through reached.
 TEST_F(Level5, CaptionsStayClearAndChildrenInsideTheirObjects) {
-  std::vector<std::string> labels{"bg1"};
-  for (int n = 1; n <= 42; ++n) labels.push_back("zoom" + std::to_string(n));
-  roomkit::expectCaptionsReadOnEveryView(
-      *this, labels, 8,
-      {"ts4", "open1", "ts", "ts7", "open4", "ts1", "open3", "use8", "open12", "open25", "use10", "use11",
-       "use12", "use13", "use14", "use15", "use16", "use17", "pan10", "use25", "pan12", "ts3", "ts2", "pv1",
-       "pv5", "pan11", "use27"});
+  roomkit::expectCaptionsReadOnEveryFrame(
+      *this, 8, 41,
+      {{},
+       {"ts4", "open1", "ts", "ts7", "open4", "ts1", "open3", "use8", "open12", "open25", "use10", "use11",
+        "use12", "use13", "use14", "use15", "use16", "use17", "pan10", "use25", "pan12", "ts3", "ts2", "pv1",
+        "pv5", "pan11", "use27"}});
 }
-
-TEST_F(Level5, StripIconsNameTheirItems) { roomkit::expectStripIconsNamed(*this, 41); }
 
 }  // namespace level5test

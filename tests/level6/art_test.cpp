@@ -1,7 +1,7 @@
 // Level 6's placeholder art: the frames the code sends its clips to, the strip's window, and a
 // layout a player can read and tap on every view at every stage.
 #include "fixture.h"
-#include "rooms/art_layout.h"
+#include "rooms/room_art.h"
 
 namespace level6test {
 
@@ -43,52 +43,16 @@ TEST_F(Level6, OnlyTheWindowsFivePlacesAreInSight) {
 }
 
 // Every caption the player reads fits its box and stays clear of the object's children and of
-// every other caption, and every child lies within its object's box: on every view and in every
-// open panel, at the start and with every stage reached.
+// every other caption, and every child lies within its object's box: on every view with each of
+// its clips on every frame, in every open panel with its contents on every frame, and on the
+// strip's icons on each of their frames; at the start and with every stage reached.
 TEST_F(Level6, CaptionsStayClearAndChildrenInsideTheirObjects) {
-  std::vector<std::string> labels{"bg1"};
-  for (int n = 1; n <= 21; ++n) labels.push_back("zoom" + std::to_string(n));
-  auto roomWide = [](const stage::DisplayObject& d) {
-    return d.name().rfind("panel", 0) == 0 && d.name() != "panel_stop_mc";
-  };
-  const char* stages[] = {"th1", "th2", "th3", "th4", "th5", "th6", "th8", "th9", "th10", "th11",
-                          "th12", "th13", "open1", "use1", "use2", "use3", "open11", "open12",
-                          "open10", "use13", "use14", "use15", "open4", "use4", "open5", "use5",
-                          "use6", "use7", "use8", "use9", "use10", "use11", "use12"};
-  for (int pass = 0; pass < 2; ++pass) {
-    for (auto& label : labels) {
-      if (!room->frameOf(label)) continue;
-      go(label);
-      artlayout::expectCaptionsApart(artlayout::checkCaptions(label, *room, roomWide));
-    }
-    for (int n = 1; n <= 4; ++n) {
-      auto* panel = room->findAs<stage::Clip>("panel" + std::to_string(n));
-      ASSERT_NE(panel, nullptr) << n;
-      panel->setPos(557, 309);
-      auto* content = panel->findAs<stage::Clip>("content" + std::to_string(n));
-      for (int f = 1; content && f <= content->totalFrames(); ++f) {
-        content->gotoAndStop(f);
-        const std::string where = "panel" + std::to_string(n) + " frame " + std::to_string(f);
-        artlayout::expectCaptionsApart(artlayout::checkCaptions(where, *panel));
-      }
-      panel->setPos(594.15, 1406.3);
-    }
-    for (const char* f : stages) room->setFlag(f);
-  }
-}
-
-// The strip's icons, each in a slot of the window, are captioned by what the item is.
-TEST_F(Level6, StripIconsNameTheirItems) {
-  for (int first = 1; first <= 13; first += 5) {
-    const int last = std::min(first + 4, 13);
-    for (int i = first; i <= last; ++i) {
-      auto* slot = room->slot(1 + i - first);
-      room->icon(i)->setPos(slot->x(), slot->y());
-    }
-    const std::string where = "icons from " + std::to_string(first);
-    artlayout::expectCaptionsApart(artlayout::checkCaptions(where, *room->strip()));
-    for (int i = first; i <= last; ++i) room->icon(i)->setPos(-200, 675);
-  }
+  roomkit::expectCaptionsReadOnEveryFrame(
+      *this, 4, 13,
+      {{},
+       {"th1", "th2", "th3", "th4", "th5", "th6", "th8", "th9", "th10", "th11", "th12", "th13", "open1", "use1",
+        "use2", "use3", "open11", "open12", "open10", "use13", "use14", "use15", "open4", "use4", "open5", "use5",
+        "use6", "use7", "use8", "use9", "use10", "use11", "use12"}});
 }
 
 }  // namespace level6test
