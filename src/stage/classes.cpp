@@ -37,7 +37,7 @@ void Classes::place(DisplayObject& o, const Placement& p) {
   applyArt(o, p.props);
   if (p.mouseEnabled) o.mouseEnabled = *p.mouseEnabled;
   if (p.mouseChildren)
-    if (auto* c = dynamic_cast<Container*>(&o)) c->mouseChildren = *p.mouseChildren;
+    if (auto* c = as<Container>(&o)) c->mouseChildren = *p.mouseChildren;
   for (auto& [k, v] : p.dyn) o.props().set(k, v);
 }
 
@@ -57,7 +57,7 @@ ObjPtr Classes::instantiate(const std::shared_ptr<const Library>& lib, const Sym
   o->setSymbolName(sym.name);
   o->fills() = sym.fills;
   o->caption = sym.caption;
-  if (auto* t = dynamic_cast<TextField*>(o.get())) {
+  if (auto* t = as<TextField>(o.get())) {
     t->box = sym.textBox;
     t->size = sym.textSize;
     t->color = sym.textColor;
@@ -65,7 +65,7 @@ ObjPtr Classes::instantiate(const std::shared_ptr<const Library>& lib, const Sym
     t->setText(sym.text);
   }
   if (placement) place(*o, *placement);
-  if (auto* c = dynamic_cast<Clip*>(o.get())) {
+  if (auto* c = as<Clip>(o.get())) {
     c->build(lib, &sym);
     c->created();
     c->pendingFirst_ = true;

@@ -79,6 +79,7 @@ void Clip::go(int frame, bool play) {
   if (frame == current_) return;
   int old = current_;
   current_ = frame;
+  revision::bump();
   unsigned mine = ++goes_;
   pendingFirst_ = false;  // its first frame was left before it was ever shown
   if (tracing()) traceLine("frame " + (name().empty() ? symbolName() : name()) + " " +
@@ -86,11 +87,18 @@ void Clip::go(int frame, bool play) {
   std::vector<ObjPtr> fresh;
   if (sym_ && lib_) {
     auto shared = shared_from_this();  // stays alive through its own scripts
-    std::vector<ObjPtr> kids(children().begin(), children().end());
+    std::vector<ObjPtr> kids;  // the timeline's children: only they can leave here
+    for (auto& c : children())
+      if (c->placement() >= 0) kids.push_back(c);
+    // The instance standing for each placement, to find persisting ones without a search.
+    std::vector<DisplayObject*> byPlacement(sym_->children.size(), nullptr);
     for (auto& c : kids) {
       int p = c->placement();
       if (p < 0 || static_cast<std::size_t>(p) >= sym_->children.size()) continue;
-      if (!sym_->children[p].spans(frame) && c->parent() == this) removeChild(*c);
+      if (!sym_->children[p].spans(frame) && c->parent() == this)
+        removeChild(*c);
+      else
+        byPlacement[static_cast<std::size_t>(p)] = c.get();
     }
     for (auto it = removedPlacements_.begin(); it != removedPlacements_.end();) {
       if (!sym_->children[*it].spans(frame)) it = removedPlacements_.erase(it);
@@ -100,12 +108,20 @@ void Clip::go(int frame, bool play) {
       const Placement& p = sym_->children[i];
       if (!p.spans(frame)) continue;
       if (p.spans(old)) {
-        // Persisting instance: only its property keys for the new frame apply.
-        for (auto& c : children())
-          if (c->placement() == static_cast<int>(i)) {
-            if (auto k = keyAt(p, frame)) applyKey(*c, *k);
-            break;
-          }
+        // Persisting instance: only its property keys for the new frame apply. A script run by
+        // a fresh instance may have taken it away or, jumping this clip, put another in its place.
+        DisplayObject* c = byPlacement[i];
+        bool stale = c ? c->parent() != this || c->placement() != static_cast<int>(i) : goes_ != mine;
+        if (stale) {
+          c = nullptr;
+          for (auto& k : children())
+            if (k->placement() == static_cast<int>(i)) {
+              c = k.get();
+              break;
+            }
+        }
+        if (c)
+          if (auto k = keyAt(p, frame)) applyKey(*c, *k);
         continue;
       }
       if (removedPlacements_.count(static_cast<int>(i))) continue;
@@ -142,12 +158,12 @@ void Clip::runScript(int frame) {
 
 void Clip::runPending(DisplayObject& o) {
   auto hold = o.shared_from_this();
-  if (auto* c = dynamic_cast<Container*>(&o)) {
+  if (auto* c = as<Container>(&o)) {
     std::vector<ObjPtr> kids(c->children().begin(), c->children().end());
     for (auto& k : kids)
       if (k->parent() == c) runPending(*k);
   }
-  if (auto* clip = dynamic_cast<Clip*>(&o)) {
+  if (auto* clip = as<Clip>(&o)) {
     clip->placed();
     if (clip->pendingFirst_) {
       clip->pendingFirst_ = false;

@@ -14,7 +14,7 @@ namespace stage {
 
 class Clip : public Container {
  public:
-  Kind kind() const override { return Kind::Clip; }
+  Clip() : Container(Kind::Clip) {}
 
   int currentFrame() const { return current_; }
   int totalFrames() const { return sym_ ? sym_->frames : 1; }
@@ -65,6 +65,7 @@ class Clip : public Container {
 
  private:
   friend class Classes;
+  Graphics gfx_;
   std::shared_ptr<const Library> lib_;
   const Symbol* sym_ = nullptr;
   int current_ = 1;
@@ -73,7 +74,6 @@ class Clip : public Container {
   unsigned goes_ = 0;  // frame changes so far: a nested jump supersedes the outer one's script
   std::map<int, std::function<void()>> scripts_;
   std::set<int> removedPlacements_;
-  Graphics gfx_;
 
   void go(int frame, bool play);
   void runScript(int frame);

@@ -53,10 +53,14 @@ void Graphics::lineStyle(double width, std::uint32_t rgb, double alpha) {
 void Graphics::moveTo(double x, double y) { pen_ = {x, y}; }
 void Graphics::lineTo(double x, double y) {
   Point to{x, y};
-  if (style_) segs_.push_back({pen_, to, style_->width, style_->rgb, style_->alpha});
+  if (style_) {
+    segs_.push_back({pen_, to, style_->width, style_->rgb, style_->alpha});
+    revision::bumpLayout();
+  }
   pen_ = to;
 }
 void Graphics::clear() {
+  if (!segs_.empty()) revision::bumpLayout();
   segs_.clear();
   style_.reset();
   pen_ = {};
@@ -107,19 +111,59 @@ void Props::set(std::string_view k, double v) {
 
 DisplayObject::~DisplayObject() = default;
 
-void DisplayObject::setX(double v) { x_ = v; touched_ |= TX; }
-void DisplayObject::setY(double v) { y_ = v; touched_ |= TY; }
-void DisplayObject::setScaleX(double v) { sx_ = v; touched_ |= TSX; }
-void DisplayObject::setScaleY(double v) { sy_ = v; touched_ |= TSY; }
+namespace {
+// Writes a property, counting a change only when the value differs.
+template <class T>
+bool change(T& field, T v, void (*counted)() = revision::bump) {
+  if (field == v) return false;
+  field = v;
+  counted();
+  return true;
+}
+}  // namespace
+
+void DisplayObject::setName(std::string n) {
+  if (n != name_) revision::bump();  // names are looked up and shown on placeholder art
+  name_ = std::move(n);
+}
+void DisplayObject::setSymbolName(std::string s) {
+  if (s != symbol_) revision::bump();
+  symbol_ = std::move(s);
+}
+
+void DisplayObject::recompose() { m_ = Matrix::compose(x_, y_, sx_, sy_, rot_); }
+
+void DisplayObject::setX(double v) {
+  if (change(x_, v, revision::bumpLayout)) m_.tx = v;
+  touched_ |= TX;
+}
+void DisplayObject::setY(double v) {
+  if (change(y_, v, revision::bumpLayout)) m_.ty = v;
+  touched_ |= TY;
+}
+void DisplayObject::setScaleX(double v) {
+  if (change(sx_, v, revision::bumpLayout)) recompose();
+  touched_ |= TSX;
+}
+void DisplayObject::setScaleY(double v) {
+  if (change(sy_, v, revision::bumpLayout)) recompose();
+  touched_ |= TSY;
+}
 void DisplayObject::setRotation(double deg) {
   double r = std::fmod(deg, 360.0);
   if (r > 180) r -= 360;
   if (r <= -180) r += 360;
-  rot_ = r;
+  if (change(rot_, r, revision::bumpLayout)) recompose();
   touched_ |= TRot;
 }
-void DisplayObject::setAlpha(double v) { alpha_ = std::clamp(v, 0.0, 1.0); touched_ |= TAlpha; }
-void DisplayObject::setVisible(bool v) { visible_ = v; touched_ |= TVis; }
+void DisplayObject::setAlpha(double v) {
+  change(alpha_, std::clamp(v, 0.0, 1.0));
+  touched_ |= TAlpha;
+}
+void DisplayObject::setVisible(bool v) {
+  change(visible_, v);
+  touched_ |= TVis;
+}
 
 void DisplayObject::setFromArt(unsigned bit, double v) {
   unsigned keep = touched_;
@@ -135,12 +179,11 @@ void DisplayObject::setFromArt(unsigned bit, double v) {
   touched_ = keep;
 }
 
-bool DisplayObject::onStage() const { return stage() != nullptr; }
-
-Stage* DisplayObject::stage() const {
-  const DisplayObject* o = this;
-  while (o->parent_) o = o->parent_;
-  return o->kind() == Kind::Stage ? const_cast<Stage*>(static_cast<const Stage*>(o)) : nullptr;
+void DisplayObject::setStage(DisplayObject& o, Stage* s) {
+  if (o.stage_ == s) return;  // a subtree shares its root's stage: nothing below differs either
+  o.stage_ = s;
+  if (auto* c = as<Container>(&o))
+    for (auto& k : c->children()) setStage(*k, s);
 }
 
 DisplayObject* DisplayObject::root() {
@@ -163,11 +206,42 @@ bool DisplayObject::hitsOwn(Point local) const {
   return std::any_of(fills_.begin(), fills_.end(), [&](const Fill& f) { return f.contains(local); });
 }
 
-void DisplayObject::collectBounds(const Matrix& m, Rect& r) const { addOwnBounds(m, r); }
+// Under a map that keeps rectangles upright, the box of the mapped subtree is the mapped box
+// of the subtree, which is kept; a rotated or skewed map goes down to the art.
+void DisplayObject::collectBounds(const Matrix& m, Rect& r) const {
+  if (m.b == 0 && m.c == 0)
+    r = r.united(m.apply(ownSpaceBounds()));
+  else
+    addOwnBounds(m, r);
+}
+
+const Rect& DisplayObject::ownSpaceBounds() const {
+  if (ownBoundsAt_ == revision::layout) return ownBounds_;
+  // Descendants first, by a loop rather than recursion (a chain made by code may be thousands
+  // deep), so that each object's own union below finds its children's boxes kept.
+  std::vector<std::pair<const DisplayObject*, std::size_t>> todo{{this, 0}};
+  while (!todo.empty()) {
+    auto [o, next] = todo.back();
+    const Container* c = as<Container>(o);
+    if (c && next < c->numChildren()) {
+      ++todo.back().second;
+      const DisplayObject* k = c->children()[next].get();
+      if (k->ownBoundsAt_ != revision::layout) todo.push_back({k, 0});
+      continue;
+    }
+    Rect r{};
+    o->addOwnBounds(Matrix{}, r);
+    o->ownBounds_ = r;
+    o->ownBoundsAt_ = revision::layout;
+    todo.pop_back();
+  }
+  return ownBounds_;
+}
 
 Rect DisplayObject::bounds(const DisplayObject* space) const {
-  Matrix toSpace = globalMatrix();
-  if (space) toSpace = space->globalMatrix().inverse() * toSpace;
+  Matrix toSpace;
+  if (space != this) toSpace = globalMatrix();
+  if (space && space != this) toSpace = space->globalMatrix().inverse() * toSpace;
   Rect r{};
   collectBounds(toSpace, r);
   if (r.empty()) {
@@ -202,26 +276,38 @@ namespace {
 void fireTree(DisplayObject& o, Ev ev) {
   Event e{ev, &o, &o};
   o.fire(e);
-  if (auto* c = dynamic_cast<Container*>(&o)) {
+  if (auto* c = as<Container>(&o)) {
     std::vector<ObjPtr> kids(c->children().begin(), c->children().end());
     for (auto& k : kids) fireTree(*k, ev);
   }
 }
 }  // namespace
 
+Stage::Stage() : Container(Kind::Stage) { setStage(*this, this); }
+
 Container::~Container() {
-  for (auto& c : children_) c->parent_ = nullptr;
+  for (auto& c : children_) {
+    c->parent_ = nullptr;
+    setStage(*c, c->kind() == Kind::Stage ? static_cast<Stage*>(c.get()) : nullptr);
+  }
 }
 
 void Container::attach(ObjPtr child, std::size_t index) {
   if (!child || child.get() == this) return;
-  if (auto* asC = dynamic_cast<Container*>(child.get()); asC && asC->contains(this)) return;
+  // Refuse to put an object inside its own subtree (only one with children can hold this).
+  if (auto* asC = as<Container>(child.get()); asC && asC->numChildren() && asC->contains(this)) return;
   if (child->parent_) child->parent_->removeChild(*child);
   index = std::min(index, children_.size());
   if (!child->overlay_)
     while (index > 0 && children_[index - 1]->overlay_) --index;  // stay below overlays
   child->parent_ = this;
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
+  if (child->placement_ >= 0)
+    ++placedCount_;
+  else if (index < placedCount_)
+    mixed_ = true;
+  revision::bumpLayout();
+  setStage(*child, stage_);
   if (onStage()) fireTree(*child, Ev::AddedToStage);
 }
 
@@ -247,14 +333,18 @@ ObjPtr Container::removeChild(DisplayObject& child) {
   ObjPtr keep = *it;
   bool was = onStage();
   children_.erase(it);
+  revision::bumpLayout();
   child.parent_ = nullptr;
-  if (auto* self = dynamic_cast<Clip*>(this)) self->onChildRemoved(child);
+  setStage(child, child.kind() == Kind::Stage ? static_cast<Stage*>(&child) : nullptr);
+  if (child.placement_ >= 0) --placedCount_;
+  if (placedCount_ == 0) mixed_ = false;
+  if (auto* self = as<Clip>(this)) self->onChildRemoved(child);
   child.setPlacement(-1);  // no longer a timeline child, wherever it goes next
   child.overlay_ = false;
   if (was) fireTree(child, Ev::RemovedFromStage);
   if (hasRuntime()) {
     if (auto* d = rt().input().dragged()) {
-      auto* cc = dynamic_cast<Container*>(&child);
+      auto* cc = as<Container>(&child);
       if (d == &child || (cc && cc->contains(d))) rt().input().stopDrag();
     }
   }
@@ -292,7 +382,7 @@ DisplayObject* Container::find(std::string_view path) const {
     found = seg.size() > 1 && seg[0] == '@' ? at->childBySymbol(seg.substr(1)) : at->child(seg);
     if (!found) return nullptr;
     path = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
-    at = dynamic_cast<const Container*>(found);
+    at = as<Container>(found);
   }
   return found;
 }
@@ -308,14 +398,21 @@ void Container::addOwnBounds(const Matrix& m, Rect& r) const {
   for (auto& c : children_) c->collectBounds(m * c->localMatrix(), r);
 }
 
+// Below the first child that was added by code or stands for a later placement.
 void Container::insertPlaced(ObjPtr child, std::size_t artIndex) {
   std::size_t at = children_.size();
-  for (std::size_t i = 0; i < children_.size(); ++i) {
-    int p = children_[i]->placement();
-    if (p < 0 || static_cast<std::size_t>(p) > artIndex) {
-      at = i;
-      break;
-    }
+  auto later = [&](const ObjPtr& c) {
+    int p = c->placement();
+    return p < 0 || static_cast<std::size_t>(p) > artIndex;
+  };
+  if (!mixed_) {
+    // Placed children first and in art order: the first later one is found by halving.
+    auto end = children_.begin() + static_cast<std::ptrdiff_t>(placedCount_);
+    auto it = std::partition_point(children_.begin(), end, [&](const ObjPtr& c) { return !later(c); });
+    at = static_cast<std::size_t>(it - children_.begin());
+  } else {
+    auto it = std::find_if(children_.begin(), children_.end(), later);
+    at = static_cast<std::size_t>(it - children_.begin());
   }
   attach(std::move(child), at);
 }
@@ -332,8 +429,8 @@ DisplayObject* Stage::addOverlay(ObjPtr child) {
 
 void TextField::addOwnBounds(const Matrix& m, Rect& r) const {
   DisplayObject::addOwnBounds(m, r);
-  r = r.united(m.apply(box));
+  r = r.united(m.apply(box.get()));
 }
-bool TextField::hitsOwn(Point local) const { return box.contains(local) || DisplayObject::hitsOwn(local); }
+bool TextField::hitsOwn(Point local) const { return box.get().contains(local) || DisplayObject::hitsOwn(local); }
 
 }  // namespace stage

@@ -33,13 +33,22 @@ bool EventTarget::on(Ev ev, HandlerKey key, std::weak_ptr<const void> life,
               std::weak_ptr<const void>{}.owner_before(life);
   listeners_.push_back(
       {ev, key, weak, std::move(life), std::make_shared<std::function<void(Event&)>>(std::move(fn))});
+  counted(ev, 1);
   return true;
+}
+
+EventTarget::~EventTarget() { offAll(); }
+
+void EventTarget::offAll() {
+  for (auto& l : listeners_) counted(l.ev, -1);
+  listeners_.clear();
 }
 
 bool EventTarget::off(Ev ev, HandlerKey key) {
   auto it = std::find_if(listeners_.begin(), listeners_.end(),
                          [&](const Listener& l) { return l.ev == ev && l.key == key; });
   if (it == listeners_.end()) return false;
+  counted(it->ev, -1);
   listeners_.erase(it);
   return true;
 }
@@ -56,7 +65,11 @@ bool EventTarget::hasAny(Ev ev) const {
 }
 
 EventTarget::Snapshot EventTarget::listenersFor(Ev ev) {
-  std::erase_if(listeners_, [](const Listener& l) { return l.weak && l.life.expired(); });
+  std::erase_if(listeners_, [](const Listener& l) {
+    bool gone = l.weak && l.life.expired();
+    if (gone) counted(l.ev, -1);
+    return gone;
+  });
   Snapshot s;
   for (auto& l : listeners_)
     if (l.ev == ev) s.calls_.push_back({l.fn, l.life, l.weak});

@@ -45,7 +45,10 @@ inline constexpr char fnTag = 0;
 
 class EventTarget {
  public:
-  virtual ~EventTarget() = default;
+  EventTarget() = default;
+  EventTarget(const EventTarget&) = delete;
+  EventTarget& operator=(const EventTarget&) = delete;
+  virtual ~EventTarget();
 
   // Wire a member function of `owner` (void (T::*)(Event&) or void (T::*)()). The owner is held
   // weakly: once it is gone its listener is skipped and pruned. Returns false when already wired.
@@ -74,7 +77,10 @@ class EventTarget {
   bool off(Ev ev, HandlerKey key);
   bool has(Ev ev, HandlerKey key) const;
   bool hasAny(Ev ev) const;
-  void offAll() { listeners_.clear(); }
+  void offAll();
+  // Enter-frame listeners registered on any target (expired owners' ones until pruned): a tick
+  // with none skips the enter-frame pass.
+  static std::size_t enterFrameListeners() { return enterFrame_; }
 
   // Runs this target's listeners for e.type, as they stood when called. Each listener runs
   // inside a catch-all: a failing handler ends only itself.
@@ -106,6 +112,10 @@ class EventTarget {
     std::shared_ptr<std::function<void(Event&)>> fn;
   };
   std::vector<Listener> listeners_;
+  static inline std::size_t enterFrame_ = 0;
+  static void counted(Ev ev, long delta) {
+    if (ev == Ev::EnterFrame) enterFrame_ = static_cast<std::size_t>(static_cast<long>(enterFrame_) + delta);
+  }
 };
 
 }  // namespace stage

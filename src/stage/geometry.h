@@ -4,12 +4,18 @@
 
 namespace stage {
 
+// The smaller and the larger of two values, a NaN operand ignored (as std::fmin and std::fmax
+// do), written out so that they inline.
+inline double lowest(double a, double b) { return b < a || a != a ? b : a; }
+inline double highest(double a, double b) { return b > a || a != a ? b : a; }
+
 struct Point {
   double x = 0, y = 0;
 };
 
 struct Rect {
   double x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const Rect&) const = default;
   bool empty() const { return w <= 0 || h <= 0; }
   bool contains(Point p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
   // Overlap with positive area: rectangles that only touch do not overlap.
@@ -39,8 +45,8 @@ struct Matrix {
 inline Rect Rect::united(const Rect& o) const {
   if (o.empty()) return *this;
   if (empty()) return o;
-  double l = std::fmin(x, o.x), t = std::fmin(y, o.y);
-  double r = std::fmax(x + w, o.x + o.w), b = std::fmax(y + h, o.y + o.h);
+  double l = lowest(x, o.x), t = lowest(y, o.y);
+  double r = highest(x + w, o.x + o.w), b = highest(y + h, o.y + o.h);
   return {l, t, r - l, b - t};
 }
 
@@ -56,8 +62,8 @@ inline Rect Matrix::apply(const Rect& r) const {
                 apply(Point{r.x, r.y + r.h}), apply(Point{r.x + r.w, r.y + r.h})};
   double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
   for (auto& q : p) {
-    l = std::fmin(l, q.x); t = std::fmin(t, q.y);
-    rr = std::fmax(rr, q.x); bb = std::fmax(bb, q.y);
+    l = lowest(l, q.x); t = lowest(t, q.y);
+    rr = highest(rr, q.x); bb = highest(bb, q.y);
   }
   return {l, t, rr - l, bb - t};
 }

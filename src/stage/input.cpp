@@ -1,6 +1,7 @@
 #include "input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "clip.h"
 #include "runtime.h"
@@ -29,23 +30,42 @@ DisplayObject* targetFor(DisplayObject& o) {
   return cand;
 }
 
+// Whether `q` lies in `b`, give or take rounding: every hit in a subtree lies within its bounds,
+// and the point tested there went through other (if equal) arithmetic.
+bool within(const Rect& b, Point q) {
+  if (b.empty()) return false;
+  double slack = 1e-6 * (std::fabs(b.x) + std::fabs(b.y) + b.w + b.h);
+  return q.x >= b.x - slack && q.x <= b.x + b.w + slack && q.y >= b.y - slack && q.y <= b.y + b.h + slack;
+}
+
 }  // namespace
 
 class HitWalk {
  public:
   // The first object from the top whose own art holds p and that takes the hit; `leaf` gets
-  // the object whose art was hit.
-  static DisplayObject* walk(DisplayObject& o, const Matrix& parentM, Point p, DisplayObject** leaf) {
+  // the object whose art was hit. A subtree whose bounds miss p is passed over whole when its
+  // bounds are kept already, or when `useBounds` (they are then found, hidden parts included).
+  static DisplayObject* walk(DisplayObject& o, const Matrix& parentM, Point p, DisplayObject** leaf,
+                             bool useBounds) {
     if (!o.visible()) return nullptr;
     Matrix m = parentM * o.localMatrix();
-    if (auto* c = dynamic_cast<Container*>(&o)) {
+    bool invertible = m.a * m.d - m.b * m.c != 0;  // else scaled to nothing: no area to hit
+    Point local{};
+    if (invertible) {
+      local = m.inverse().apply(p);
+      if ((useBounds || o.ownBoundsAt_ == revision::layout) && !within(o.ownSpaceBounds(), local))
+        return nullptr;
+    }
+    if (auto* c = as<Container>(&o)) {
       auto kids = c->children();
       for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if (auto* t = walk(**it, m, p, leaf)) return t;
+        if (auto* t = walk(**it, m, p, leaf, useBounds)) return t;
     }
-    if (o.kind() == Kind::Stage) return nullptr;
-    if (m.a * m.d - m.b * m.c == 0) return nullptr;  // scaled to nothing: no area to hit
-    Point local = m.inverse().apply(p);
+    if (o.kind() == Kind::Stage || !invertible) return nullptr;
+    // A container with no art or lines of its own is hit only through its children.
+    if (o.kind() != Kind::Text && o.fills_.empty() &&
+        !(o.kind() == Kind::Clip && !static_cast<const Clip&>(o).graphics().segments().empty()))
+      return nullptr;
     if (o.hitsOwn(local)) {
       if (auto* t = targetFor(o)) {
         if (leaf) *leaf = &o;
@@ -60,7 +80,14 @@ DisplayObject* Input::hitAt(Point p, DisplayObject** leaf) const {
   if (leaf) *leaf = nullptr;
   if (!hasRuntime()) return nullptr;
   Stage& st = rt().stage();
-  if (auto* t = HitWalk::walk(st, Matrix{}, p, leaf)) return t;
+  // Finding every box costs a few walks (hidden parts included): worth it for a layout that has
+  // taken two hit tests already without changing, as a still tree does tap after tap.
+  if (hitLayout_ != revision::layout) {
+    hitLayout_ = revision::layout;
+    hitsAtLayout_ = 0;
+  }
+  bool useBounds = ++hitsAtLayout_ > 2;
+  if (auto* t = HitWalk::walk(st, Matrix{}, p, leaf, useBounds)) return t;
   return &st;
 }
 
@@ -126,8 +153,18 @@ void Input::pointerMove(Point p) {
   updateRoll();
 }
 
+void Input::afterTick() {
+  // Nothing moved under a still pointer: the chain under it is the one already known.
+  if (rollKnown_ && rollAt_.x == pointer_.x && rollAt_.y == pointer_.y && rollRevision_ == revision::counter)
+    return;
+  updateRoll();
+}
+
 void Input::updateRoll() {
   if (!hasRuntime()) return;
+  rollKnown_ = true;
+  rollAt_ = pointer_;
+  rollRevision_ = revision::counter;
   std::vector<std::shared_ptr<DisplayObject>> now;
   for (DisplayObject* o = hitAt(pointer_); o; o = o->parent()) now.push_back(o->shared_from_this());
   std::vector<std::shared_ptr<DisplayObject>> before;

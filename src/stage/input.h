@@ -28,7 +28,8 @@ class Input {
   void stopDrag() { dragged_.reset(); }
   DisplayObject* dragged() const { return dragged_.lock().get(); }
 
-  void afterTick() { updateRoll(); }
+  // Roll over/out after a tick, when the pointer or anything under it may have moved.
+  void afterTick();
   // Sends an event at `target` and then up its ancestors; returns the event.
   static Event dispatch(Ev type, DisplayObject* target, Point p);
 
@@ -38,6 +39,11 @@ class Input {
   std::weak_ptr<DisplayObject> downTarget_;
   std::weak_ptr<DisplayObject> dragged_;
   std::vector<std::weak_ptr<DisplayObject>> rollChain_;
+  mutable std::uint64_t hitLayout_ = ~std::uint64_t{0};  // the layout count at the last hit test
+  mutable unsigned hitsAtLayout_ = 0;                     // and the hit tests made at it
+  bool rollKnown_ = false;  // the chain was found at rollAt_ when the change count stood at rollRevision_
+  Point rollAt_{};
+  std::uint64_t rollRevision_ = 0;
   void updateDrag();
   void updateRoll();
 };

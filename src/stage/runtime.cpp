@@ -7,11 +7,17 @@ namespace stage {
 namespace {
 Runtime* gRuntime = nullptr;
 
-void collect(DisplayObject& o, std::vector<std::shared_ptr<DisplayObject>>& out) {
-  out.push_back(o.shared_from_this());
-  if (auto* c = dynamic_cast<Container*>(&o))
-    for (auto& k : c->children())
-      if (k) collect(*k, out);
+// The tick's lists, in pre-order, taken before anything runs: every object when some
+// enter-frame listener exists (`all` given), and the clips with more than one frame (the only
+// ones a play tick can move on).
+void collect(DisplayObject& o, std::vector<ObjPtr>* all, std::vector<std::shared_ptr<Clip>>& clips) {
+  if (all) all->push_back(o.shared_from_this());
+  auto* c = as<Container>(&o);
+  if (!c) return;
+  if (auto* clip = as<Clip>(c); clip && clip->totalFrames() > 1)
+    clips.push_back(std::shared_ptr<Clip>(o.shared_from_this(), clip));
+  for (auto& k : c->children())
+    if (k) collect(*k, all, clips);
 }
 }  // namespace
 
@@ -79,17 +85,16 @@ ObjPtr Runtime::create(const std::shared_ptr<const Library>& lib, std::string_vi
 }
 
 void Runtime::tick() {
-  std::vector<std::shared_ptr<DisplayObject>> all;
-  collect(*stage_, all);
+  std::vector<ObjPtr> all;
+  std::vector<std::shared_ptr<Clip>> clips;
+  collect(*stage_, EventTarget::enterFrameListeners() ? &all : nullptr, clips);
   for (auto& o : all) {
     if (!o->hasAny(Ev::EnterFrame) || !o->onStage()) continue;
     Event e{Ev::EnterFrame, o.get(), o.get()};
     o->fire(e);
   }
-  for (auto& o : all) {
-    auto* c = dynamic_cast<Clip*>(o.get());
-    if (c && c->isPlaying() && c->onStage()) c->advance();
-  }
+  for (auto& c : clips)
+    if (c->isPlaying() && c->onStage()) c->advance();
   input_.afterTick();
   if (onRender) onRender();
 }

@@ -41,7 +41,7 @@ class Runtime {
   ObjPtr create(const std::shared_ptr<const Library>& lib, std::string_view symbol);
   template <class T>
   std::shared_ptr<T> createAs(std::string_view symbol) {
-    return std::dynamic_pointer_cast<T>(create(symbol));
+    return as<T>(create(symbol));
   }
 
   // One frame tick: enter-frame listeners, playing clips on the stage advance, roll over/out,
