@@ -79,6 +79,10 @@ void fullFrames(benchmark::State& state, stage::Runtime& rt) {
     renderer.draw(rt.stage(), desktop::ExactFit{});
     SDL_RenderPresent(t.r);
   }
+  // Pixels written by opaque fills and blended by see-through ones, in targets' worth.
+  double target = static_cast<double>(rt.stage().stageWidth * rt.stage().stageHeight);
+  state.counters["filled"] = static_cast<double>(renderer.painted().filled) / target;
+  state.counters["blended"] = static_cast<double>(renderer.painted().blended) / target;
 }
 
 void StartupToTitle(benchmark::State& state) {
@@ -165,21 +169,23 @@ void PlayThroughDrawn(benchmark::State& state, const char* file) {
 BENCHMARK_CAPTURE(PlayThroughDrawn, level3, "level3.play")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlayThroughDrawn, level4, "level4.play")->Unit(benchmark::kMillisecond);
 
-// One opaque fill of the whole target: the floor that every frame is held against.
+// One opaque fill of the whole target, drawn by the renderer that draws the frames: the floor
+// that every frame is held against.
 void FullScreenFill(benchmark::State& state) {
   stage::Stage st;
+  auto backdrop = std::make_shared<stage::Shape>();
+  backdrop->fills().push_back({{0, 0, st.stageWidth, st.stageHeight}, {}, 0x004080FF});
+  st.addChild(backdrop);
   Target t(st);
   if (!t.r) {
     state.SkipWithError("no software renderer");
     return;
   }
-  SDL_SetRenderDrawBlendMode(t.r, SDL_BLENDMODE_NONE);
-  Uint8 shade = 0;
+  desktop::Renderer renderer(t.r, t.surface());
   for (auto _ : state) {
-    SDL_SetRenderDrawColor(t.r, shade, 64, 128, 255);
-    SDL_RenderFillRect(t.r, nullptr);
+    renderer.invalidate();
+    renderer.draw(st, desktop::ExactFit{});
     SDL_RenderPresent(t.r);
-    ++shade;
   }
 }
 BENCHMARK(FullScreenFill)->Unit(benchmark::kMillisecond);

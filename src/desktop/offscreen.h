@@ -1,7 +1,7 @@
 // A target without a display: a surface and a software renderer that draws into it. Its format,
-// 32 bits of 8-bit channels, is one that SDL fills on its fast path and that blendFill blends
-// into (the renderer's own blend for it is a slow per-pixel one), and through which text images
-// are copied as screenshots always had them.
+// 32 bits of 8-bit channels, is one that the fills of surface_fill.h write into (the software
+// renderer's own blend for it is a slow per-pixel one), and through which text images are copied
+// as screenshots always had them.
 #pragma once
 #include <SDL.h>
 

@@ -5,7 +5,8 @@
 #include <cstring>
 #include <optional>
 
-#include "blend.h"
+#include "rect_region.h"
+#include "surface_fill.h"
 #include "stage/clip.h"
 
 namespace desktop {
@@ -23,6 +24,7 @@ constexpr double kMinLabelSize = 8;   // the smallest a label is drawn to fit it
 constexpr double kTextGutter = 2;  // between a text field's box and its text
 constexpr std::size_t kMaxAreas = 8;        // changed areas painted apart at most
 constexpr std::size_t kMaxLookahead = 32;   // how far the comparison of lists looks for a match
+constexpr std::size_t kMaxPieces = 64;      // parts a fill is cut into at most by what covers it
 
 Uint8 byte(double v) { return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 255L)); }
 
@@ -57,20 +59,6 @@ std::uint64_t mix(std::uint64_t h, const void* data, std::size_t n) {
   auto* p = static_cast<const unsigned char*>(data);
   for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;  // FNV-1a
   return h;
-}
-
-// Takes from r what `over` covers when what is left is one rectangle: `over` spans r across.
-void cutAway(SDL_Rect& r, const SDL_Rect& over) {
-  int r1 = r.x + r.w, b1 = r.y + r.h, o1 = over.x + over.w, ob = over.y + over.h;
-  int top = r.y, bottom = b1, left = r.x, right = r1;
-  if (over.x <= r.x && o1 >= r1) {  // across the whole width: off the top or the bottom
-    if (over.y <= r.y && ob > r.y) top = std::min(ob, b1);
-    else if (ob >= b1 && over.y < b1) bottom = std::max(over.y, r.y);
-  } else if (over.y <= r.y && ob >= b1) {  // across the whole height: off the left or the right
-    if (over.x <= r.x && o1 > r.x) left = std::min(o1, r1);
-    else if (o1 >= r1 && over.x < r1) right = std::max(over.x, r.x);
-  }
-  r = {left, top, right - left, bottom - top};
 }
 
 // A coordinate cut toward zero, as the software renderer takes it; far and undefined ones held
@@ -128,11 +116,22 @@ bool Renderer::draw(const stage::Stage& st, const ExactFit& fit) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(r_, &w, &h);
   std::uint32_t background = st.color & 0xFFFFFF;
-  if (w != w_ || h != h_ || background != background_) valid_ = false;
+  if (w != w_ || h != h_ || background != background_ || fit.sx != fit_.sx || fit.sy != fit_.sy ||
+      &st != stage_)
+    valid_ = false;
+  // Nothing that can change the picture has changed since the last draw: no list, no pixels.
+  const std::uint64_t revision = st.revision();
+  if (valid_ && revision == revision_) {
+    painted_ = {};
+    return false;
+  }
+  revision_ = revision;
+  stage_ = &st;
   w_ = w;
   h_ = h;
   background_ = background;
   fit_ = fit;
+  directOk_ = direct_ && fillsInto(direct_);
   text_.trim();
   list_.clear();
   addObject(st, fit.matrix(), 1);
@@ -140,6 +139,7 @@ bool Renderer::draw(const stage::Stage& st, const ExactFit& fit) {
   findChanges();
   painted_ = {};
   for (const SDL_Rect& area : dirty_) paint(area);
+  flush();
   SDL_RenderSetClipRect(r_, nullptr);
   std::swap(list_, last_);
   valid_ = true;
@@ -311,10 +311,34 @@ void Renderer::addImage(const TextImage& img, Rect dst, const Rect& clip, const 
   Item it{};
   it.type = Type::Image;
   it.colour = c;
-  it.texture = img.texture;
+  it.text = &img;
   it.image = img.serial;
   it.box = reach(list_.verts.data() + first, 4);
+  placeOneToOne(it, list_.verts.data() + first, u0 * img.w, v0 * img.h);
   push(it, first);
+}
+
+void Renderer::placeOneToOne(Item& it, const SDL_Vertex* v, double s0, double t0) const {
+  const TextImage& img = *it.text;
+  if (img.coverage.empty()) return;
+  SDL_FPoint a = v[0].position, b = v[1].position, c = v[2].position, d = v[3].position;
+  if (!(a.y == b.y && c.y == d.y && a.x == d.x && b.x == c.x && b.x > a.x && d.y > a.y)) return;
+  double srcW = (v[1].tex_coord.x - v[0].tex_coord.x) * double(img.w);
+  double srcH = (v[3].tex_coord.y - v[0].tex_coord.y) * double(img.h);
+  if (std::fabs((b.x - a.x) - srcW) > 1e-3 || std::fabs((d.y - a.y) - srcH) > 1e-3) return;
+  // Corners cut down to whole pixels, as the software renderer places them; `src`, where the
+  // image is cut by a clip, is not below 0.
+  auto span = [](double from, double to, double src, int size, int& first, int& n, int& at) {
+    first = whole(static_cast<float>(from));
+    at = static_cast<int>(std::floor(src + 0.5));
+    n = std::min(whole(static_cast<float>(to)) - first, size - at);
+  };
+  int x, y, w, h, sx, sy;
+  span(a.x, b.x, s0, img.w, x, w, sx);
+  span(a.y, d.y, t0, img.h, y, h, sy);
+  if (w <= 0 || h <= 0) return;
+  it.rect = {x, y, w, h};
+  it.maskAt = static_cast<std::size_t>(sy) * static_cast<std::size_t>(img.w) + static_cast<std::size_t>(sx);
 }
 
 // ---- Painting ------------------------------------------------------------------------------
@@ -403,7 +427,6 @@ void Renderer::findChanges() {
 }
 
 void Renderer::paint(const SDL_Rect& area) {
-  area_ = area;
   SDL_RenderSetClipRect(r_, &area);
   const auto& items = list_.items;
   // Painting starts at the last opaque rectangle that covers the whole area.
@@ -413,67 +436,93 @@ void Renderer::paint(const SDL_Rect& area) {
     if (it.type == Type::Rect && it.colour.a == 255 && contains(it.rect, area)) break;
     --start;
   }
-  if (start == 0) {
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, static_cast<Uint8>(background_ >> 16), static_cast<Uint8>(background_ >> 8),
-                           static_cast<Uint8>(background_), 255);
-    SDL_RenderFillRect(r_, &area);
-  } else {
-    --start;
-  }
-  // Large opaque rectangles above: what lies wholly under one of them is not painted.
+  std::size_t first = start == 0 ? 0 : start - 1;
+  // Large opaque rectangles above it: what they hide is not painted.
   std::vector<std::size_t>& over = occluders_;
   over.clear();
-  for (std::size_t k = start + 1; k < items.size(); ++k) {
+  for (std::size_t k = first; k < items.size(); ++k) {
     const Item& it = items[k];
     SDL_Rect part;
     if (it.type == Type::Rect && it.colour.a == 255 && SDL_IntersectRect(&it.rect, &area, &part) &&
         areaOf(part) * 16 >= areaOf(area))
       over.push_back(k);
   }
-  for (std::size_t k = start; k < items.size(); ++k) {
+  if (start == 0) {
+    const SDL_Color bg{static_cast<Uint8>(background_ >> 16), static_cast<Uint8>(background_ >> 8),
+                       static_cast<Uint8>(background_), 255};
+    fillVisible(area, bg, 0);
+  }
+  for (std::size_t k = first; k < items.size(); ++k) {
     const Item& it = items[k];
     SDL_Rect part;
     if (!SDL_IntersectRect(&it.box, &area, &part)) continue;
-    // A rectangle that one of them cuts across is painted only where it shows.
-    bool hidden = false;
-    for (auto j = over.rbegin(); j != over.rend() && *j > k && !hidden; ++j) {
-      hidden = contains(items[*j].rect, part);
-      if (it.type == Type::Rect && !hidden) cutAway(part, items[*j].rect);
-    }
-    if (hidden || part.w <= 0 || part.h <= 0) continue;
     if (it.type == Type::Rect) {
-      Item cut = it;
-      cut.rect = part;
-      paintItem(cut);
+      fillVisible(part, it.colour, k + 1);
       continue;
     }
-    paintItem(it);
+    bool hidden = false;
+    for (auto j = over.rbegin(); j != over.rend() && *j > k && !hidden; ++j)
+      hidden = contains(items[*j].rect, part);
+    if (!hidden) paintItem(it, area);
   }
   painted_.pixels += areaOf(area);
 }
 
-void Renderer::paintItem(const Item& it) {
+void Renderer::fillVisible(const SDL_Rect& part, SDL_Color c, std::size_t above) {
+  // Only the pieces of the part that no large opaque rectangle from item `above` up covers: those
+  // paint over the rest whatever lies beneath.
+  std::vector<SDL_Rect>& pieces = pieces_;
+  pieces.assign(1, part);
+  for (auto j = occluders_.rbegin(); j != occluders_.rend() && *j >= above; ++j) {
+    subtractRect(pieces, list_.items[*j].rect);
+    if (pieces.empty() || pieces.size() > kMaxPieces) break;
+  }
+  for (const SDL_Rect& p : pieces) fillRect(p, c);
+}
+
+void Renderer::fillRect(const SDL_Rect& r, SDL_Color c) {
+  (c.a == 255 ? painted_.filled : painted_.blended) += areaOf(r);
+  if (directOk_) {
+    flush();  // what lies beneath is painted first
+    if (c.a == 255)
+      opaqueFill(direct_, r, c);
+    else
+      blendFill(direct_, r, c);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRect(r_, &r);
+  queued_ = true;
+}
+
+void Renderer::flush() {
+  if (!queued_) return;
+  SDL_RenderFlush(r_);
+  queued_ = false;
+}
+
+void Renderer::paintItem(const Item& it, const SDL_Rect& area) {
   static constexpr int kIdx[6] = {0, 1, 2, 0, 2, 3};
   const SDL_Vertex* v = list_.verts.data() + it.first;
-  switch (it.type) {
-    case Type::Rect:
-    case Type::Triangles:
-      SDL_SetRenderDrawBlendMode(r_, it.colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      if (it.type == Type::Rect && it.colour.a < 255 && direct_) {
-        SDL_Rect part;
-        SDL_RenderFlush(r_);  // what lies beneath is painted first
-        if (SDL_IntersectRect(&it.rect, &area_, &part) && blendFill(direct_, part, it.colour)) break;
-      }
-      if (it.type == Type::Rect) {
-        SDL_SetRenderDrawColor(r_, it.colour.r, it.colour.g, it.colour.b, it.colour.a);
-        SDL_RenderFillRect(r_, &it.rect);
-      } else {
-        SDL_RenderGeometry(r_, nullptr, v, static_cast<int>(it.count), nullptr, 0);
-      }
-      break;
-    case Type::Image: SDL_RenderGeometry(r_, it.texture, v, 4, kIdx, 6); break;
+  if (it.type == Type::Image) {
+    if (directOk_ && it.rect.w > 0) {  // a pixel to a pixel: through its coverage
+      SDL_Rect part;
+      if (!SDL_IntersectRect(&it.rect, &area, &part)) return;
+      flush();
+      const int pitch = it.text->w;
+      const Uint8* mask = it.text->coverage.data() + it.maskAt +
+                          static_cast<std::size_t>(part.y - it.rect.y) * static_cast<std::size_t>(pitch) +
+                          static_cast<std::size_t>(part.x - it.rect.x);
+      maskFill(direct_, part, mask, pitch, it.colour);
+      return;
+    }
+    SDL_RenderGeometry(r_, it.text->texture, v, 4, kIdx, 6);
+  } else {
+    SDL_SetRenderDrawBlendMode(r_, it.colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(r_, nullptr, v, static_cast<int>(it.count), nullptr, 0);
   }
+  queued_ = true;
 }
 
 }  // namespace desktop

@@ -4,9 +4,12 @@
 //
 // Each draw first turns the tree into a display list of window-space items, then paints only
 // what differs from the list painted before: the pixels of items that appeared, went or
-// changed, repainted from the background up within those rectangles. Opaque fills are written
-// without blending, and painting starts at the last opaque fill that covers the area, so that
-// layers hidden under it cost nothing.
+// changed, repainted from the background up within those rectangles. A draw when the stage's
+// revision, the target's size and the fit are as before does nothing at all. Painting starts at
+// the last opaque fill that covers the area, and a fill is painted only where no large opaque
+// fill above it covers it, so that layers hidden under others cost nothing. On a software target
+// fills are written straight into its pixels, opaque ones without blending, and so is upright
+// text drawn a pixel to a pixel.
 #pragma once
 #include <SDL.h>
 
@@ -27,8 +30,8 @@ std::uint32_t placeholderColour(std::string_view symbol);
 
 class Renderer {
  public:
-  // `direct`: the surface that r, a software renderer, draws into, when see-through fills may
-  // be blended into it without going through r.
+  // `direct`: the surface that r, a software renderer, draws into, when fills may be written
+  // into it without going through r.
   explicit Renderer(SDL_Renderer* r, SDL_Surface* direct = nullptr) : r_(r), direct_(direct), text_(r) {}
 
   // Brings the target up to date with the tree; `fit` maps stage units to pixels. The first
@@ -40,7 +43,9 @@ class Renderer {
 
   // What the last draw painted, for measuring.
   struct Painted {
-    long long pixels = 0;
+    long long pixels = 0;   // of the areas repainted
+    long long filled = 0;   // written by opaque fills, the background's included
+    long long blended = 0;  // blended by see-through fills
   };
   const Painted& painted() const { return painted_; }
 
@@ -51,10 +56,13 @@ class Renderer {
     Type type;
     SDL_Color colour;
     std::uint32_t first, count;  // its vertices (Triangles, Image)
-    SDL_Rect rect;               // Rect: the pixels it fills
+    SDL_Rect rect;               // Rect: the pixels it fills; Image: those it covers one to one
     SDL_Rect box;                // every pixel it may touch
     std::uint64_t image = 0;     // Image: the text image's serial
-    SDL_Texture* texture = nullptr;
+    const TextImage* text = nullptr;
+    // Image: its coverage index for rect's top-left pixel, when rect is not empty: the image
+    // stands upright, a pixel of it to a pixel of the target.
+    std::size_t maskAt = 0;
     std::uint64_t hash;
   };
   struct List {
@@ -72,10 +80,13 @@ class Renderer {
   mesh::Points pts_;
   ExactFit fit_;
   List list_, last_;  // being built, and as painted
-  std::vector<SDL_Rect> dirty_;
+  std::vector<SDL_Rect> dirty_, pieces_;
   std::vector<std::size_t> occluders_;
-  SDL_Rect area_{};  // being painted
   bool valid_ = false;
+  bool directOk_ = false;  // fills go straight into direct_
+  bool queued_ = false;     // r_ holds drawing not yet on the target
+  const stage::Stage* stage_ = nullptr;
+  std::uint64_t revision_ = 0;  // the stage's revision when last drawn
   int w_ = 0, h_ = 0;
   std::uint32_t background_ = 0;
   Painted painted_;
@@ -89,13 +100,20 @@ class Renderer {
   // The image over `dst` (local units) through m, cut to `clip` when it is not empty.
   void addImage(const TextImage& img, stage::Rect dst, const stage::Rect& clip,
                 const stage::Matrix& m, SDL_Color c);
+  // Sets an image item's rect and maskAt when it maps its image's pixels one to one onto the
+  // target's; v: its four corners, (s0, t0): the image pixel at the first.
+  void placeOneToOne(Item& it, const SDL_Vertex* v, double s0, double t0) const;
   void push(Item it, std::uint32_t first);
 
   // Painting.
   bool same(const Item& a, const List& la, const Item& b, const List& lb) const;
   void findChanges();
   void paint(const SDL_Rect& area);
-  void paintItem(const Item& it);
+  // Paints c over what of `part` the large opaque rectangles from item `above` up leave showing.
+  void fillVisible(const SDL_Rect& part, SDL_Color c, std::size_t above);
+  void fillRect(const SDL_Rect& r, SDL_Color c);  // straight into direct_ when it can
+  void paintItem(const Item& it, const SDL_Rect& area);  // within the area being painted
+  void flush();  // lets r_ paint what it has queued, before pixels are written past it
 };
 
 }  // namespace desktop

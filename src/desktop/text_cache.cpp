@@ -8,6 +8,22 @@ namespace desktop {
 namespace {
 constexpr std::size_t kMaxImages = 512;  // counters and captions change; keep memory bounded
 constexpr std::size_t kMaxFonts = 24;    // text under a scale tween asks for many sizes
+
+// The alpha of each pixel of rendered text, row by row; empty for a surface it cannot read.
+std::vector<std::uint8_t> coverage(SDL_Surface* s) {
+  if (s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) return {};
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      Uint8 r, g, b, a;
+      SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
+      out[static_cast<std::size_t>(y) * static_cast<std::size_t>(s->w) + static_cast<std::size_t>(x)] = a;
+    }
+  }
+  SDL_UnlockSurface(s);
+  return out;
+}
 }
 
 TextCache::TextCache(SDL_Renderer* r, std::string fontFile)
@@ -64,12 +80,12 @@ const TextImage* TextCache::get(const std::string& text, int px) {
   if (!f) return nullptr;
   SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
   if (!s) return nullptr;
-  TextImage img{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h, ++serial_};
+  TextImage img{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h, ++serial_, coverage(s)};
   SDL_FreeSurface(s);
   if (!img.texture) return nullptr;
   SDL_SetTextureBlendMode(img.texture, SDL_BLENDMODE_BLEND);
   ++count_;
-  return &texts.emplace(text, img).first->second;
+  return &texts.emplace(text, std::move(img)).first->second;
 }
 
 }  // namespace desktop

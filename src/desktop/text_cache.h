@@ -1,5 +1,5 @@
-// Rendered text kept as textures: white glyphs, tinted and faded when drawn. One font file,
-// opened once per pixel size.
+// Rendered text kept as textures, and as coverage for software targets: white glyphs, tinted and
+// faded when drawn. One font file, opened once per pixel size.
 #pragma once
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace desktop {
 
@@ -15,6 +16,7 @@ struct TextImage {
   SDL_Texture* texture = nullptr;
   int w = 0, h = 0;
   std::uint64_t serial = 0;  // never the same for two images, even at one address
+  std::vector<std::uint8_t> coverage;  // w * h, row by row: the glyphs' alpha, for software targets
 };
 
 class TextCache {

@@ -4,10 +4,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <vector>
 
-#include "desktop/blend.h"
+#include "desktop/surface_fill.h"
 #include "desktop/offscreen.h"
 #include "desktop/renderer.h"
 #include "stage/clip.h"
@@ -24,13 +26,17 @@ std::shared_ptr<stage::Shape> shape(const char* name, stage::Rect r, std::uint32
   return s;
 }
 
-// Counts the pixels where two targets of one size differ.
-long long differing(SDL_Surface* a, SDL_Surface* b) {
+// Counts the pixels where two targets of one size differ, in some channel by more than `by`.
+long long differing(SDL_Surface* a, SDL_Surface* b, int by = 0) {
   long long n = 0;
   for (int y = 0; y < a->h; ++y) {
     auto* pa = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a->pixels) + y * a->pitch);
     auto* pb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
-    for (int x = 0; x < a->w; ++x) n += pa[x] != pb[x];
+    for (int x = 0; x < a->w; ++x) {
+      bool apart = false;
+      for (int ch = 0; ch < 32; ch += 8) apart |= std::abs(int(pa[x] >> ch & 0xFF) - int(pb[x] >> ch & 0xFF)) > by;
+      n += apart;
+    }
   }
   return n;
 }
@@ -42,7 +48,7 @@ class Redraw : public testing::Test {
   stage::Runtime rt;
   stage::Stage& st = rt.stage();
   std::shared_ptr<stage::Clip> group = std::make_shared<stage::Clip>();
-  std::shared_ptr<stage::Shape> icon, cover, bar, panel;
+  std::shared_ptr<stage::Shape> icon, cover, bar, panel, drawerInPanel;
   std::shared_ptr<stage::TextField> counter = std::make_shared<stage::TextField>();
   std::shared_ptr<stage::Clip> pen = std::make_shared<stage::Clip>();
 
@@ -76,6 +82,9 @@ class Redraw : public testing::Test {
     panel = shape("", {0, 0, 140, 100}, 0xC08040FF, {90, 50});
     panel->setVisible(false);
     st.addChild(panel);
+    drawerInPanel = shape("", {0, 0, 70, 60}, 0x306090FF, {120.5, 70});
+    drawerInPanel->setVisible(false);
+    st.addChild(drawerInPanel);
   }
 
   // Draws the stage as it stands into a target of its own, from nothing.
@@ -101,8 +110,12 @@ TEST_F(Redraw, AfterEachChangeEqualsAFreshDraw) {
       {"a bar turned", [&] { bar->setRotation(75); }},
       {"a line drawn on", [&] { pen->graphics().lineTo(200, 120); }},
       {"a counter counted", [&] { counter->setText("13"); }},
+      {"a counter moved by a fraction of a pixel", [&] { counter->setPos(240.4, 150.6); }},
+      {"a counter's text cut by its box", [&] { counter->setText("1234567"); }},
+      {"a counter scaled, its text no longer a pixel to a pixel", [&] { counter->setScaleX(1.5); }},
       {"a see-through cover shown", [&] { cover->setVisible(true); }},
       {"a panel shown over it", [&] { panel->setVisible(true); }},
+      {"a drawer shown inside the panel", [&] { drawerInPanel->setVisible(true); }},
       {"the group faded under the cover", [&] { group->setAlpha(0.4); }},
       {"the panel and the cover hidden", [&] { panel->setVisible(false), cover->setVisible(false); }},
       {"two objects swapped in depth", [&] { st.addChildAt(bar, st.indexOf(icon.get())); }},
@@ -141,6 +154,43 @@ TEST_F(Redraw, PaintsNothingWithoutAChangeAndLittleForASmallOne) {
   EXPECT_EQ(renderer.painted().pixels, 320 * 200);
 }
 
+// Writing fills and text straight into a software target gives the pixels that the software
+// renderer paints for them on its own: the same places, the text's edges rounded apart by one at
+// most (its textured triangles round the blend otherwise).
+TEST_F(Redraw, DirectPaintingEqualsTheSoftwareRenderers) {
+  cover->setVisible(true);
+  panel->setVisible(true);
+  counter->setPos(240.6, 150.7);  // the text a pixel to a pixel, from a fraction of a pixel
+  group->caption = "open drawer";
+  desktop::Offscreen direct(320, 200), through(320, 200);
+  ASSERT_TRUE(direct.ok() && through.ok());
+  desktop::Renderer a(direct.renderer(), direct.surface()), b(through.renderer());
+  a.draw(st, desktop::ExactFit{});
+  b.draw(st, desktop::ExactFit{});
+  SDL_RenderPresent(direct.renderer());
+  SDL_RenderPresent(through.renderer());
+  EXPECT_EQ(differing(direct.surface(), through.surface(), 1), 0);
+}
+
+// A fill is painted only where no large opaque fill above it covers it.
+TEST_F(Redraw, LayersHiddenUnderAnOpaquePanelAreNotPainted) {
+  desktop::Offscreen target(320, 200);
+  ASSERT_TRUE(target.ok());
+  desktop::Renderer renderer(target.renderer(), target.surface());
+  cover->setVisible(true);
+  EXPECT_TRUE(renderer.draw(st, desktop::ExactFit{}));
+  EXPECT_EQ(renderer.painted().blended, 320 * 200) << "the cover alone is see-through";
+
+  panel->setVisible(true);
+  renderer.invalidate();
+  EXPECT_TRUE(renderer.draw(st, desktop::ExactFit{}));
+  EXPECT_EQ(renderer.painted().blended, 320 * 200 - 140 * 100) << "the cover but where the panel hides it";
+  // The backdrop too; what is filled beyond the screen's worth are the small shapes.
+  EXPECT_LT(renderer.painted().filled, 320 * 200 + 140 * 100);
+  SDL_RenderPresent(target.renderer());
+  EXPECT_EQ(differenceFromFreshDraw(target), 0);
+}
+
 // Blending a see-through fill straight into the target gives the software renderer's pixels.
 TEST(BlendFill, MatchesTheSoftwareRenderer) {
   const SDL_Color colours[] = {{0, 0, 0, 112}, {32, 32, 32, 240}, {255, 128, 7, 1}, {9, 200, 255, 254}};
@@ -159,6 +209,41 @@ TEST(BlendFill, MatchesTheSoftwareRenderer) {
     SDL_RenderPresent(theirs.renderer());
     EXPECT_EQ(differing(ours.surface(), theirs.surface()), 0) << "alpha " << int(c.a);
   }
+}
+
+// Text through its coverage gives the pixels of the software renderer's copy of white text,
+// tinted and faded. (Plain white at full alpha it copies with a blend of its own that rounds
+// differently, so no ink here is both.)
+TEST(MaskFill, MatchesTheSoftwareRenderersCopyOfText) {
+  const SDL_Color inks[] = {{255, 255, 255, 254}, {0, 0, 0, 255}, {250, 40, 90, 200}, {9, 200, 255, 1}};
+  constexpr int w = 37, h = 5;
+  std::vector<Uint8> coverage(w * h);
+  for (int i = 0; i < w * h; ++i) coverage[i] = static_cast<Uint8>(i % 3 == 0 ? 0 : i % 7 == 0 ? 255 : i * 97);
+  SDL_Surface* glyphs = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(glyphs, nullptr);
+  for (int i = 0; i < w * h; ++i)
+    static_cast<Uint32*>(glyphs->pixels)[(i / w) * glyphs->pitch / 4 + i % w] = Uint32{coverage[i]} << 24 | 0xFFFFFF;
+  for (const SDL_Color& c : inks) {
+    desktop::Offscreen ours(45, 9), theirs(45, 9);
+    ASSERT_TRUE(ours.ok() && theirs.ok());
+    for (desktop::Offscreen* t : {&ours, &theirs}) {
+      auto* px = static_cast<Uint32*>(t->surface()->pixels);
+      for (int i = 0; i < 45 * 9; ++i) px[i] = 0xFF000000u | (i * 2654435761u >> 8);
+    }
+    const SDL_Rect r{5, 2, w, h};
+    ASSERT_TRUE(desktop::maskFill(ours.surface(), r, coverage.data(), w, c));
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(theirs.renderer(), glyphs);
+    ASSERT_NE(tex, nullptr);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_RenderCopy(theirs.renderer(), tex, nullptr, &r);
+    SDL_RenderPresent(theirs.renderer());
+    SDL_DestroyTexture(tex);
+    EXPECT_EQ(differing(ours.surface(), theirs.surface()), 0)
+        << "ink " << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a);
+  }
+  SDL_FreeSurface(glyphs);
 }
 
 }  // namespace
