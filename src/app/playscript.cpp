@@ -113,13 +113,13 @@ void visibleAreas(const DisplayObject& o, const stage::Matrix& parentM, std::vec
   stage::Matrix m = parentM * o.localMatrix();
   auto add = [&](const Rect& local) { out.push_back({m.apply(local), m.apply(local.centre())}); };
   for (auto& f : o.fills()) add(f.box());
-  if (auto* t = dynamic_cast<const stage::TextField*>(&o)) add(t->box);
-  if (auto* c = dynamic_cast<const Clip*>(&o))
+  if (auto* t = stage::as<const stage::TextField>(&o)) add(t->box);
+  if (auto* c = stage::as<const Clip>(&o))
     for (auto& s : c->graphics().segments()) {
       Point mid{(s.a.x + s.b.x) / 2, (s.a.y + s.b.y) / 2};
       out.push_back({m.apply(c->graphics().box()), m.apply(mid)});
     }
-  if (auto* c = dynamic_cast<const Container*>(&o))
+  if (auto* c = stage::as<const Container>(&o))
     for (auto& k : c->children()) visibleAreas(*k, m, out);
 }
 
@@ -156,7 +156,7 @@ DisplayObject* resolvePath(std::string_view path, std::string& why) {
   }
   if (dot == std::string_view::npos) return at;
   std::string_view rest = path.substr(dot + 1);
-  auto* c = dynamic_cast<Container*>(at);
+  auto* c = stage::as<Container>(at);
   DisplayObject* o = c ? c->find(rest) : nullptr;
   if (!o) why = std::string(path) + " is not there";
   return o;
@@ -178,8 +178,8 @@ std::optional<Value> readProperty(std::string_view pp, std::string& why) {
   std::string_view prop = pp.substr(dot + 1);
   DisplayObject* o = resolvePath(pp.substr(0, dot), why);
   if (!o) return std::nullopt;
-  auto* clip = dynamic_cast<Clip*>(o);
-  auto* cont = dynamic_cast<Container*>(o);
+  auto* clip = stage::as<Clip>(o);
+  auto* cont = stage::as<Container>(o);
   if (prop == "visible") return o->visible();
   if (prop == "x") return o->x();
   if (prop == "y") return o->y();
@@ -196,7 +196,7 @@ std::optional<Value> readProperty(std::string_view pp, std::string& why) {
   if (prop == "shown") return shownOnStage(*o);
   if (prop == "filters") return static_cast<double>(o->filters.size());
   if (prop == "numChildren") return static_cast<double>(cont ? cont->numChildren() : 0);
-  if (auto* t = dynamic_cast<stage::TextField*>(o); t && prop == "text") return t->text();
+  if (auto* t = stage::as<stage::TextField>(o); t && prop == "text") return t->text();
   if (clip) {
     if (prop == "currentFrame" || prop == "frame") return static_cast<double>(clip->currentFrame());
     if (prop == "totalFrames") return static_cast<double>(clip->totalFrames());
@@ -212,17 +212,17 @@ std::optional<Value> readProperty(std::string_view pp, std::string& why) {
 void dumpTree(const DisplayObject& o, std::ostream& out, int depth) {
   out << std::string(static_cast<std::size_t>(depth) * 2, ' ')
       << (o.name().empty() ? "-" : o.name()) << " [" << o.symbolName() << "]";
-  if (auto* c = dynamic_cast<const Clip*>(&o)) {
+  if (auto* c = stage::as<const Clip>(&o)) {
     out << " frame " << c->currentFrame() << "/" << c->totalFrames();
     if (!c->currentLabel().empty()) out << " \"" << c->currentLabel() << "\"";
   }
-  if (auto* t = dynamic_cast<const stage::TextField*>(&o)) out << " text \"" << t->text() << "\"";
+  if (auto* t = stage::as<const stage::TextField>(&o)) out << " text \"" << t->text() << "\"";
   if (!o.visible()) out << " hidden";
   if (o.alpha() != 1) out << " alpha " << o.alpha();
   Rect b = o.bounds();
   out << std::fixed << std::setprecision(1) << " (" << b.x << "," << b.y << " " << b.w << "x" << b.h
       << ")" << std::defaultfloat << "\n";
-  if (auto* c = dynamic_cast<const Container*>(&o))
+  if (auto* c = stage::as<const Container>(&o))
     for (auto& k : c->children()) dumpTree(*k, out, depth + 1);
 }
 

@@ -1,4 +1,5 @@
 #include "art.h"
+#include "art_document.h"
 #include "files.h"
 
 #include <algorithm>
@@ -6,7 +7,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace stage {
 
@@ -56,22 +57,29 @@ struct Ctx {
   [[noreturn]] void fail(const std::string& what) const { throw ArtError(file, symbol, what); }
 };
 
+// The member `k` of an object, or null when `j` has none (or is not an object): one look-up
+// where contains() and at() would take two.
+const json* field(const json& j, const char* k) {
+  auto it = j.find(k);
+  return it == j.end() ? nullptr : &*it;
+}
+
 ArtProps readProps(const json& j) {
   ArtProps a;
   auto num = [&](const char* k, std::optional<double>& out) {
-    if (j.contains(k)) out = j.at(k).get<double>();
+    if (auto* v = field(j, k)) out = v->get<double>();
   };
   num("x", a.x); num("y", a.y); num("scaleX", a.scaleX); num("scaleY", a.scaleY);
   num("rotation", a.rotation); num("alpha", a.alpha);
-  if (j.contains("visible")) a.visible = j.at("visible").get<bool>();
+  if (auto* v = field(j, "visible")) a.visible = v->get<bool>();
   return a;
 }
 
 Fill readFill(const json& j, const Ctx& c) {
   Fill f;
   f.rgba = parseColour(j.value("fill", std::string("#808080")), 0x808080FF);
-  if (j.contains("points")) {
-    for (auto& p : j.at("points")) {
+  if (auto* points = field(j, "points")) {
+    for (auto& p : *points) {
       if (!p.is_array() || p.size() != 2) c.fail("a polygon point is not [x, y]");
       f.poly.push_back({p[0].get<double>(), p[1].get<double>()});
     }
@@ -83,11 +91,19 @@ Fill readFill(const json& j, const Ctx& c) {
   return f;
 }
 
+// A field's name for an error message ("child k: span"), put together only when one is made.
+struct FieldName {
+  std::string_view head, subject, tail;
+  FieldName(const char* h) : head(h) {}
+  FieldName(std::string_view h, std::string_view s, std::string_view t) : head(h), subject(s), tail(t) {}
+  std::string str() const { return std::string(head).append(subject).append(tail); }
+};
+
 // A whole number in lo..hi. It is read as a wider type first, so that no value is cut to fit
 // or cast out of range; a value outside is refused naming the field.
-int whole(const json& j, const std::string& field, int lo, int hi, const Ctx& c) {
+int whole(const json& j, const FieldName& field, int lo, int hi, const Ctx& c) {
   auto outside = [&] {
-    c.fail(field + " is " + j.dump() + ", outside " + std::to_string(lo) + ".." + std::to_string(hi));
+    c.fail(field.str() + " is " + j.dump() + ", outside " + std::to_string(lo) + ".." + std::to_string(hi));
   };
   if (j.is_number_unsigned()) {  // any whole number from 0 up
     auto u = j.get<std::uint64_t>();
@@ -98,9 +114,9 @@ int whole(const json& j, const std::string& field, int lo, int hi, const Ctx& c)
   } else if (j.is_number_float()) {
     double d = j.get<double>();
     if (!(d >= lo && d <= hi)) outside();
-    if (d != std::floor(d)) c.fail(field + " is " + j.dump() + ", not a whole number");
+    if (d != std::floor(d)) c.fail(field.str() + " is " + j.dump() + ", not a whole number");
   } else {
-    c.fail(field + " has a value of the wrong type (" + j.type_name() + ")");
+    c.fail(field.str() + " has a value of the wrong type (" + j.type_name() + ")");
   }
   return static_cast<int>(j.get<double>());
 }
@@ -122,17 +138,52 @@ Kind readKind(const std::string& k, const Ctx& c) {
   c.fail("unknown kind \"" + k + "\"");
 }
 
+// A clip's placements, appended to s.children; spans default to all of s.frames.
+void readChildren(Symbol& s, const json& children, const Ctx& c) {
+  s.children.reserve(s.children.size() + children.size());
+  for (auto& pj : children) {
+    Placement p;
+    p.symbol = pj.at("symbol").get<std::string>();
+    p.name = pj.value("name", std::string());
+    const std::string& who = p.name.empty() ? p.symbol : p.name;
+    if (auto* span = field(pj, "span")) {
+      auto& sp = *span;
+      if (!sp.is_array() || sp.size() != 2) c.fail("child " + who + ": span is not [first, last]");
+      p.first = whole(sp[0], {"child ", who, ": span"}, 1, kMaxFrames, c);
+      p.last = whole(sp[1], {"child ", who, ": span"}, 1, kMaxFrames, c);
+    } else {
+      p.first = 1;
+      p.last = s.frames;
+    }
+    if (p.first < 1 || p.last > s.frames || p.first > p.last)
+      c.fail("child " + who + ": span [" + std::to_string(p.first) + ", " + std::to_string(p.last) +
+             "] is outside the frames 1.." + std::to_string(s.frames));
+    p.props = readProps(pj);
+    if (auto* me = field(pj, "mouseEnabled")) p.mouseEnabled = me->get<bool>();
+    if (auto* mc = field(pj, "mouseChildren")) p.mouseChildren = mc->get<bool>();
+    if (auto* keys = field(pj, "keys"))
+      for (auto& [f, kj] : keys->items()) {
+        int fr = frameNumber(f, c);
+        if (!p.spans(fr)) c.fail("child " + who + ": key frame " + f + " is outside its span");
+        p.keys[fr] = readProps(kj);
+      }
+    if (auto* props = field(pj, "props"))
+      for (auto& [k, v] : props->items()) p.dyn[k] = v.get<double>();
+    s.children.push_back(std::move(p));
+  }
+}
+
 Symbol readSymbol(const std::string& name, const json& j, const Ctx& c) {
   if (!j.is_object()) c.fail("is not an object");
   Symbol s;
   s.name = name;
   s.kind = readKind(j.value("kind", std::string("clip")), c);
-  if (j.contains("frames")) s.frames = whole(j.at("frames"), "frames", 1, kMaxFrames, c);
+  if (auto* fr = field(j, "frames")) s.frames = whole(*fr, "frames", 1, kMaxFrames, c);
   if (s.kind != Kind::Clip && s.frames != 1) c.fail("only clips have more than one frame");
-  if (j.contains("labels")) {
+  if (auto* labels = field(j, "labels")) {
     std::map<int, std::string> byFrame;
-    for (auto& [label, fj] : j.at("labels").items()) {
-      int f = whole(fj, "label \"" + label + "\"", 1, s.frames, c);
+    for (auto& [label, fj] : labels->items()) {
+      int f = whole(fj, {"label \"", label, "\""}, 1, s.frames, c);
       if (byFrame.count(f))
         c.fail("frame " + std::to_string(f) + " is labelled twice (\"" + byFrame[f] + "\", \"" +
                label + "\")");
@@ -140,8 +191,8 @@ Symbol readSymbol(const std::string& name, const json& j, const Ctx& c) {
       s.labels[label] = f;
     }
   }
-  if (j.contains("rect")) {
-    auto& r = j.at("rect");
+  if (auto* rect = field(j, "rect")) {
+    auto& r = *rect;
     if (!r.is_array() || r.size() != 4) c.fail("rect is not [x, y, w, h]");
     Fill f;
     f.rect = {r[0].get<double>(), r[1].get<double>(), r[2].get<double>(), r[3].get<double>()};
@@ -151,10 +202,10 @@ Symbol readSymbol(const std::string& name, const json& j, const Ctx& c) {
     else
       s.fills.push_back(f);
   }
-  if (j.contains("rects"))
-    for (auto& r : j.at("rects")) s.fills.push_back(readFill(r, c));
-  if (j.contains("polys"))
-    for (auto& r : j.at("polys")) s.fills.push_back(readFill(r, c));
+  if (auto* rects = field(j, "rects"))
+    for (auto& r : *rects) s.fills.push_back(readFill(r, c));
+  if (auto* polys = field(j, "polys"))
+    for (auto& r : *polys) s.fills.push_back(readFill(r, c));
   s.caption = j.value("caption", std::string());
   if (s.kind == Kind::Text) {
     s.text = j.value("text", std::string());
@@ -163,46 +214,17 @@ Symbol readSymbol(const std::string& name, const json& j, const Ctx& c) {
     std::string al = j.value("align", std::string("left"));
     s.align = al == "center" || al == "centre" ? Align::Centre : al == "right" ? Align::Right : Align::Left;
   }
-  if (j.contains("stops"))
-    for (auto& f : j.at("stops")) s.stops.insert(whole(f, "stop frame", 1, s.frames, c));
-  if (j.contains("frameSounds"))
-    for (auto& [f, snd] : j.at("frameSounds").items()) {
+  if (auto* stops = field(j, "stops"))
+    for (auto& f : *stops) s.stops.insert(whole(f, "stop frame", 1, s.frames, c));
+  if (auto* sounds = field(j, "frameSounds"))
+    for (auto& [f, snd] : sounds->items()) {
       int fr = frameNumber(f, c);
       if (fr < 1 || fr > s.frames) c.fail("a frame sound is outside the frames");
       s.frameSounds[fr] = snd.get<std::string>();
     }
-  if (j.contains("children")) {
+  if (auto* children = field(j, "children")) {
     if (s.kind != Kind::Clip) c.fail("only clips have children");
-    for (auto& pj : j.at("children")) {
-      Placement p;
-      p.symbol = pj.at("symbol").get<std::string>();
-      p.name = pj.value("name", std::string());
-      std::string who = p.name.empty() ? p.symbol : p.name;
-      if (pj.contains("span")) {
-        auto& sp = pj.at("span");
-        if (!sp.is_array() || sp.size() != 2) c.fail("child " + who + ": span is not [first, last]");
-        p.first = whole(sp[0], "child " + who + ": span", 1, kMaxFrames, c);
-        p.last = whole(sp[1], "child " + who + ": span", 1, kMaxFrames, c);
-      } else {
-        p.first = 1;
-        p.last = s.frames;
-      }
-      if (p.first < 1 || p.last > s.frames || p.first > p.last)
-        c.fail("child " + who + ": span [" + std::to_string(p.first) + ", " + std::to_string(p.last) +
-               "] is outside the frames 1.." + std::to_string(s.frames));
-      p.props = readProps(pj);
-      if (pj.contains("mouseEnabled")) p.mouseEnabled = pj.at("mouseEnabled").get<bool>();
-      if (pj.contains("mouseChildren")) p.mouseChildren = pj.at("mouseChildren").get<bool>();
-      if (pj.contains("keys"))
-        for (auto& [f, kj] : pj.at("keys").items()) {
-          int fr = frameNumber(f, c);
-          if (!p.spans(fr)) c.fail("child " + who + ": key frame " + f + " is outside its span");
-          p.keys[fr] = readProps(kj);
-        }
-      if (pj.contains("props"))
-        for (auto& [k, v] : pj.at("props").items()) p.dyn[k] = v.get<double>();
-      s.children.push_back(std::move(p));
-    }
+    readChildren(s, *children, c);
   }
   return s;
 }
@@ -218,113 +240,62 @@ std::shared_ptr<Library> Library::parse(std::string_view text, std::string name,
   return lib;
 }
 
-namespace {
-
-// One pass over a document before it is parsed into a tree: a key given twice in one object
-// (a symbol or a label defined twice) is refused rather than silently overwritten, and so is a
-// document of more values than kMaxDocumentValues. Linear in the document's size.
-class DocumentCheck : public json::json_sax_t {
- public:
-  std::string fault;
-
-  bool null() override { return value(); }
-  bool boolean(bool) override { return value(); }
-  bool number_integer(number_integer_t) override { return value(); }
-  bool number_unsigned(number_unsigned_t) override { return value(); }
-  bool number_float(number_float_t, const string_t&) override { return value(); }
-  bool string(string_t&) override { return value(); }
-  bool binary(binary_t&) override { return value(); }
-  bool start_object(std::size_t) override {
-    keys_.emplace_back();
-    return value();
-  }
-  bool key(string_t& k) override {
-    if (keys_.back().insert(k).second) return true;
-    fault = "defines \"" + k + "\" twice in one object";
-    return false;
-  }
-  bool end_object() override {
-    keys_.pop_back();
-    return true;
-  }
-  bool start_array(std::size_t) override { return value(); }
-  bool end_array() override { return true; }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-    fault = std::string("is not valid JSON: ") + e.what();
-    return false;
-  }
-
- private:
-  std::vector<std::unordered_set<std::string>> keys_;  // of each object now open
-  std::size_t values_ = 0;
-  bool value() {
-    if (++values_ <= kMaxDocumentValues) return true;
-    fault = "holds more than " + std::to_string(kMaxDocumentValues) + " values";
-    return false;
-  }
-};
-
-}  // namespace
-
 void Library::add(std::string_view text, const std::string& file) {
   Library* lib = this;
-  DocumentCheck check;
-  if (!json::sax_parse(text, &check)) throw ArtError(file, "", check.fault);
   json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::exception& e) {
-    throw ArtError(file, "", std::string("is not valid JSON: ") + e.what());
-  }
+  std::string fault;
+  if (!readDocument(text, doc, fault)) throw ArtError(file, "", fault);
   Ctx c{file, ""};
   if (!doc.is_object()) c.fail("is not a JSON object");
   try {
-    if (doc.contains("stage")) {
-      auto& st = doc.at("stage");
+    if (auto* stage = field(doc, "stage")) {
+      auto& st = *stage;
       StageInfo si;
       si.width = st.value("width", 1280.0);
       si.height = st.value("height", 768.0);
-      if (st.contains("fps")) si.fps = whole(st.at("fps"), "stage fps", 1, 1000, c);
+      if (auto* fps = field(st, "fps")) si.fps = whole(*fps, "stage fps", 1, 1000, c);
       si.color = parseColour(st.value("color", std::string("#000000")), 0xFF) >> 8;
       if (si.width <= 0 || si.height <= 0) c.fail("bad stage settings");
       lib->stageInfo = si;
     }
-    if (doc.contains("sounds"))
-      for (auto& [k, v] : doc.at("sounds").items()) lib->sounds[k] = v.get<std::string>();
-    if (doc.contains("fonts"))
-      for (auto& [k, v] : doc.at("fonts").items()) lib->fonts[k] = v.get<std::string>();
-    if (doc.contains("symbols")) {
-      if (!doc.at("symbols").is_object()) c.fail("symbols is not an object");
-      for (auto& [sname, sj] : doc.at("symbols").items()) {
+    if (auto* sounds = field(doc, "sounds"))
+      for (auto& [k, v] : sounds->items()) lib->sounds[k] = v.get<std::string>();
+    if (auto* fonts = field(doc, "fonts"))
+      for (auto& [k, v] : fonts->items()) lib->fonts[k] = v.get<std::string>();
+    auto* extend = field(doc, "extend");
+    if (auto* syms = field(doc, "symbols")) {
+      if (!syms->is_object()) c.fail("symbols is not an object");
+      for (auto& [sname, sj] : syms->items()) {
         c.symbol = sname;
-        if (lib->symbols.count(sname)) c.fail("is defined in an earlier document too");
-        lib->symbols.emplace(sname, readSymbol(sname, sj, c));
+        auto at = lib->symbols.lower_bound(sname);
+        if (at != lib->symbols.end() && at->first == sname) c.fail("is defined in an earlier document too");
+        lib->symbols.emplace_hint(at, sname, readSymbol(sname, sj, c));
       }
-    } else if (!doc.contains("extend")) {
+    } else if (!extend) {
       c.fail("has no symbols object");
     }
     // "extend": more placements for clips of earlier documents of the same library, so that
     // a room's views can be kept apart from its room-wide parts.
-    if (doc.contains("extend"))
-      for (auto& [sname, ej] : doc.at("extend").items()) {
+    if (extend)
+      for (auto& [sname, ej] : extend->items()) {
         c.symbol = sname;
         auto it = lib->symbols.find(sname);
         if (it == lib->symbols.end()) c.fail("is extended but defined nowhere before");
-        json probe = {{"kind", "clip"}, {"frames", it->second.frames}};
-        if (ej.contains("children")) probe["children"] = ej.at("children");
-        Symbol more = readSymbol(sname, probe, c);
+        Symbol more;
+        more.frames = it->second.frames;
+        if (auto* children = field(ej, "children")) readChildren(more, *children, c);
         // "under": the new placements go just below the named placement, else on top.
         auto& kids = it->second.children;
         auto at = kids.end();
-        if (ej.contains("under")) {
-          std::string under = ej.at("under").get<std::string>();
+        if (auto* below = field(ej, "under")) {
+          std::string under = below->get<std::string>();
           at = std::find_if(kids.begin(), kids.end(), [&](const Placement& p) { return p.name == under; });
           if (at == kids.end()) c.fail("is extended under \"" + under + "\", which it does not hold");
         }
         kids.insert(at, std::make_move_iterator(more.children.begin()),
                     std::make_move_iterator(more.children.end()));
-        if (ej.contains("stops"))
-          for (auto& f : ej.at("stops")) it->second.stops.insert(whole(f, "stop frame", 1, it->second.frames, c));
+        if (auto* stops = field(ej, "stops"))
+          for (auto& f : *stops) it->second.stops.insert(whole(f, "stop frame", 1, it->second.frames, c));
       }
   } catch (const json::exception& e) {
     throw ArtError(file, c.symbol, std::string("has a value of the wrong type: ") + e.what());
@@ -332,12 +303,28 @@ void Library::add(std::string_view text, const std::string& file) {
 }
 
 void Library::check() const {
-  // Every placement names a symbol of this library.
-  for (auto& [sname, s] : symbols)
-    for (auto& p : s.children)
-      if (!find(p.symbol))
+  // Every placement names a symbol of this library. The symbols are numbered in name order and
+  // each placement's symbol is found once: kids[start[i] .. start[i + 1]) are symbol i's.
+  std::vector<const Symbol*> sym;
+  std::unordered_map<const Symbol*, std::size_t> number;
+  sym.reserve(symbols.size());
+  number.reserve(symbols.size());
+  for (auto& [sname, s] : symbols) {
+    number.emplace(&s, sym.size());
+    sym.push_back(&s);
+  }
+  std::vector<std::size_t> start{0}, kids;
+  start.reserve(sym.size() + 1);
+  for (auto& [sname, s] : symbols) {
+    for (auto& p : s.children) {
+      const Symbol* t = find(p.symbol);
+      if (!t)
         throw ArtError(file, sname, "child " + (p.name.empty() ? p.symbol : p.name) +
                                         " names the unknown symbol \"" + p.symbol + "\"");
+      kids.push_back(number.find(t)->second);
+    }
+    start.push_back(kids.size());
+  }
   // No symbol contains itself, none nests deeper than kMaxNesting and no instance holds more
   // than kMaxInstanceObjects: a walk that keeps its own stack, so that a long chain of symbols
   // cannot overflow the program's.
@@ -345,44 +332,44 @@ void Library::check() const {
     int depth = 0;          // 0 while the symbol is being walked
     std::size_t objects = 0;
   };
-  std::map<std::string_view, Measure> done;
+  std::vector<Measure> measure(sym.size());
+  std::vector<bool> seen(sym.size());
   struct Step {
-    const Symbol* s;
-    std::size_t next = 0;  // the child to look at next
+    std::size_t s;
+    std::size_t next;  // the entry of kids to look at next
   };
   std::vector<Step> walk;
-  auto enter = [&](const Symbol& s) {
+  auto enter = [&](std::size_t i) {
     if (walk.size() >= static_cast<std::size_t>(kMaxNesting))
-      throw ArtError(file, walk.front().s->name,
+      throw ArtError(file, sym[walk.front().s]->name,
                      "nests symbols more than " + std::to_string(kMaxNesting) + " deep");
-    done[s.name] = {};
-    walk.push_back({&s});
+    seen[i] = true;
+    walk.push_back({i, start[i]});
   };
-  for (auto& [sname, root] : symbols) {
-    if (done.count(sname)) continue;
+  for (std::size_t root = 0; root < sym.size(); ++root) {
+    if (seen[root]) continue;
     enter(root);
     while (!walk.empty()) {
       Step& top = walk.back();
-      if (top.next < top.s->children.size()) {
-        const std::string& child = top.s->children[top.next++].symbol;
-        auto it = done.find(child);
-        if (it == done.end()) enter(*find(child));
-        else if (it->second.depth == 0)
-          throw ArtError(file, top.s->name, "contains itself through \"" + child + "\"");
+      if (top.next < start[top.s + 1]) {
+        std::size_t child = kids[top.next++];
+        if (!seen[child]) enter(child);
+        else if (measure[child].depth == 0)
+          throw ArtError(file, sym[top.s]->name, "contains itself through \"" + sym[child]->name + "\"");
         continue;
       }
       Measure m{1, 1};
-      for (auto& p : top.s->children) {
-        const Measure& c = done[p.symbol];
+      for (std::size_t k = start[top.s]; k < start[top.s + 1]; ++k) {
+        const Measure& c = measure[kids[k]];
         m.depth = std::max(m.depth, c.depth + 1);
         m.objects += c.objects;
       }
       if (m.depth > kMaxNesting)
-        throw ArtError(file, top.s->name, "nests symbols more than " + std::to_string(kMaxNesting) + " deep");
+        throw ArtError(file, sym[top.s]->name, "nests symbols more than " + std::to_string(kMaxNesting) + " deep");
       if (m.objects > kMaxInstanceObjects)
-        throw ArtError(file, top.s->name,
+        throw ArtError(file, sym[top.s]->name,
                        "holds more than " + std::to_string(kMaxInstanceObjects) + " objects");
-      done[top.s->name] = m;
+      measure[top.s] = m;
       walk.pop_back();
     }
   }

@@ -5,9 +5,9 @@
 namespace stage {
 
 const Classes::Factory* Classes::factory(std::string_view scope, std::string_view symbol) const {
-  auto it = factories_.find(std::pair<std::string, std::string>(scope, symbol));
+  auto it = factories_.find(KeyLess::View(scope, symbol));
   if (it != factories_.end()) return &it->second;
-  it = factories_.find(std::pair<std::string, std::string>("", symbol));
+  it = factories_.find(KeyLess::View("", symbol));
   return it == factories_.end() ? nullptr : &it->second;
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,7 +41,16 @@ class Classes {
   static void applyArt(DisplayObject& o, const ArtProps& a);
 
  private:
-  std::map<std::pair<std::string, std::string>, Factory, std::less<>> factories_;
+  // Keyed by (scope, symbol); looked up by views, without copying the names.
+  struct KeyLess {
+    using is_transparent = void;
+    using View = std::pair<std::string_view, std::string_view>;
+    static View view(const std::pair<std::string, std::string>& k) { return {k.first, k.second}; }
+    static View view(const View& k) { return k; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const { return view(a) < view(b); }
+  };
+  std::map<std::pair<std::string, std::string>, Factory, KeyLess> factories_;
   const Factory* factory(std::string_view scope, std::string_view symbol) const;
 };
 

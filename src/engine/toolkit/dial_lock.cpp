@@ -5,7 +5,7 @@ namespace engine {
 void showCode(const stage::Container* display, const DialSpec& spec) {
   if (!display) return;
   for (std::size_t k = 0; k < spec.answer.size(); ++k)
-    if (auto* d = dynamic_cast<stage::Clip*>(display->child(spec.prefix, static_cast<int>(k + 1))))
+    if (auto* d = stage::as<stage::Clip>(display->child(spec.prefix, static_cast<int>(k + 1))))
       d->gotoAndStop(spec.answer[k]);
 }
 
@@ -19,7 +19,7 @@ void DialLock::frames() {
 }
 
 stage::Clip* DialLock::dial(int k) const {
-  return dynamic_cast<stage::Clip*>(child(spec_.prefix, k));
+  return stage::as<stage::Clip>(child(spec_.prefix, k));
 }
 
 void DialLock::startfun() {

@@ -10,7 +10,7 @@ constexpr char kTapTag = 0;
 }  // namespace
 
 stage::Clip* clipAt(const stage::Container* from, std::string_view path) {
-  return from ? dynamic_cast<stage::Clip*>(from->find(path)) : nullptr;
+  return from ? stage::as<stage::Clip>(from->find(path)) : nullptr;
 }
 
 void sendTo(const stage::Container* from, std::string_view path, int f) {
@@ -22,7 +22,7 @@ void setAlphaAt(const stage::Container* from, std::string_view path, double a) {
 }
 
 void iconFrame(const RoomBase& room, int n, int f) {
-  if (auto* ic = dynamic_cast<stage::Clip*>(room.icon(n))) ic->gotoAndStop(f);
+  if (auto* ic = stage::as<stage::Clip>(room.icon(n))) ic->gotoAndStop(f);
 }
 
 void ObjectClip::created() {

@@ -77,7 +77,7 @@ void Room::setHotspots(bool on) {
   for (int n = 1; n < static_cast<int>(cfg_.bg1array.size()); ++n) {
     auto* h = child("hit", n);
     if (!h) continue;
-    if (auto* c = dynamic_cast<stage::Container*>(h)) c->mouseChildren = false;
+    if (auto* c = stage::as<stage::Container>(h)) c->mouseChildren = false;
     h->buttonMode = on;
     if (on)
       h->on<&Room::hitfun>(stage::Ev::PointerDown, *this);
@@ -149,7 +149,7 @@ void Room::openPanel(const PanelRow& p) {
   panelvar1 = true;
   if (!p.gate.empty()) flags.set(p.gate);
   stage::hide(icon(p.item));
-  auto* panel = dynamic_cast<stage::Container*>(child("panel", p.panel));
+  auto* panel = stage::as<stage::Container>(child("panel", p.panel));
   if (!panel) return;
   panels_.slideIn(panel);
   if (auto* close = panel->child("close", p.panel)) {

@@ -65,7 +65,7 @@ void RoomBase::tweeningFunc() {
 
 RoomBase* roomOf(const stage::DisplayObject& o) {
   for (auto* p = o.parent(); p; p = p->parent())
-    if (auto* r = dynamic_cast<RoomBase*>(p)) return r;
+    if (auto* r = stage::as<RoomBase>(p)) return r;
   return nullptr;
 }
 

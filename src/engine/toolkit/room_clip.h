@@ -15,7 +15,7 @@ class RoomClip : public stage::Clip {
   // The room this clip was placed in; nullptr before that, or once the room is gone.
   RoomBase* room() const { return room_.lock().get(); }
   template <class R>
-  R* roomAs() const { return dynamic_cast<R*>(room()); }
+  R* roomAs() const { return stage::as<R>(room()); }
   // Whether the clip still stands in its room, on the room's current view.
   bool inRoom() const;
 

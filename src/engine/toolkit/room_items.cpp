@@ -14,7 +14,7 @@ int numberOf(const stage::Event& e, std::string_view prefix) {
 }
 
 void showCount(stage::DisplayObject* icon, int count) {
-  if (auto* c = dynamic_cast<stage::Container*>(icon))
+  if (auto* c = stage::as<stage::Container>(icon))
     if (auto* txt = c->childAs<stage::TextField>("txt1")) txt->setText(std::to_string(count));
 }
 
