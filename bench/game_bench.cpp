@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -123,9 +125,20 @@ void PlayThrough(benchmark::State& state, const char* file) {
 BENCHMARK_CAPTURE(PlayThrough, level3, "level3.play")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlayThrough, level4, "level4.play")->Unit(benchmark::kMillisecond);
 
+// The CPU time of the process so far, in seconds, as the benchmark's own CPU time counts it.
+double cpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // The same play-through with the stage drawn after every tick, as a window draws it: only what
-// changed. per_frame is the mean cost of a tick and its drawing, painted the mean share of the
-// target painted.
+// changed. Counters, all means over the frames drawn:
+//   per_frame  the whole run (start-up and art loading, preloader, play) over every frame drawn;
+//   play_frame the run from the first frame that shows the title page to the end of the script,
+//              over the frames drawn in that time: a frame of play, ticks and drawing;
+//   drawing    the time in the renderer alone (by the wall clock), over every frame drawn;
+//   painted    the share of the target painted.
 void PlayThroughDrawn(benchmark::State& state, const char* file) {
   std::string error;
   auto parsed = script(file, nullptr, error);
@@ -133,11 +146,16 @@ void PlayThroughDrawn(benchmark::State& state, const char* file) {
     state.SkipWithError(error.c_str());
     return;
   }
-  double frames = 0, pixels = 0;
+  double frames = 0, pixels = 0, playFrames = 0, playTime = 0, drawTime = 0;
   for (auto _ : state) {
     Run run;
     if (!run.start(error)) {
       state.SkipWithError(error.c_str());
+      return;
+    }
+    auto* shell = dynamic_cast<stage::Clip*>(run.rt.findRoot("shell"));
+    if (!shell) {
+      state.SkipWithError("no shell");
       return;
     }
     auto& st = run.rt.stage();
@@ -146,12 +164,17 @@ void PlayThroughDrawn(benchmark::State& state, const char* file) {
       state.SkipWithError("no software renderer");
       return;
     }
+    double playFrom = -1;
     {
       desktop::Renderer renderer(t.r, t.surface());
       run.rt.onRender = [&] {
+        if (playFrom < 0 && shell->currentLabel() == "playPage") playFrom = cpuSeconds();
+        auto before = std::chrono::steady_clock::now();
         renderer.draw(st, desktop::ExactFit{});
         SDL_RenderPresent(t.r);
+        drawTime += std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
         ++frames;
+        if (playFrom >= 0) ++playFrames;
         pixels += static_cast<double>(renderer.painted().pixels);
       };
       if (!run.play(*parsed, error)) {
@@ -160,10 +183,17 @@ void PlayThroughDrawn(benchmark::State& state, const char* file) {
       }
       run.rt.onRender = nullptr;
     }
+    if (playFrom < 0) {
+      state.SkipWithError("the title page was never drawn");
+      return;
+    }
+    playTime += cpuSeconds() - playFrom;
   }
   state.counters["per_frame"] =
       benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  // The share of the target painted in a mean frame.
+  auto seconds = [](double s) { return benchmark::Counter(s, benchmark::Counter::kDefaults, benchmark::Counter::kIs1000); };
+  state.counters["play_frame"] = seconds(playFrames > 0 ? playTime / playFrames : 0);
+  state.counters["drawing"] = seconds(frames > 0 ? drawTime / frames : 0);
   state.counters["painted"] = frames > 0 ? pixels / frames / (1280.0 * 768.0) : 0;
 }
 BENCHMARK_CAPTURE(PlayThroughDrawn, level3, "level3.play")->Unit(benchmark::kMillisecond);

@@ -25,6 +25,7 @@ constexpr double kTextGutter = 2;  // between a text field's box and its text
 constexpr std::size_t kMaxAreas = 8;        // changed areas painted apart at most
 constexpr std::size_t kMaxLookahead = 32;   // how far the comparison of lists looks for a match
 constexpr std::size_t kMaxPieces = 64;      // parts a fill is cut into at most by what covers it
+constexpr std::size_t kMaxFitted = 4096;    // label sizes kept, by object
 
 Uint8 byte(double v) { return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 255L)); }
 
@@ -55,9 +56,17 @@ SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
   return u;
 }
 
+// FNV-1a taken eight bytes at a step: items are compared in full when their hashes agree, so
+// the hash only has to tell most changed items apart, quickly.
 std::uint64_t mix(std::uint64_t h, const void* data, std::size_t n) {
   auto* p = static_cast<const unsigned char*>(data);
-  for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;  // FNV-1a
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    h = (h ^ w) * 1099511628211ull;
+  }
+  for (; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
   return h;
 }
 
@@ -240,7 +249,7 @@ void Renderer::addObject(const DisplayObject& o, const Matrix& parent, double al
   if (o.kind() == Kind::Text) addTextField(static_cast<const stage::TextField&>(o), m, a);
 
   const std::string& label = !o.caption.empty() ? o.caption : (box ? o.name() : o.caption);
-  if (!label.empty() && !own.empty()) addLabel(label, own, m, under, a);
+  if (!label.empty() && !own.empty()) addLabel(o, label, own, m, under, a);
 
   if (o.kind() == Kind::Clip || o.kind() == Kind::Stage)
     for (const auto& k : static_cast<const stage::Container&>(o).children())
@@ -261,20 +270,15 @@ void Renderer::addTextField(const stage::TextField& t, const Matrix& m, double a
   addImage(*img, {x, b.y + kTextGutter, w, h}, b, m, c);
 }
 
-void Renderer::addLabel(const std::string& text, const Rect& local, const Matrix& m,
+void Renderer::addLabel(const DisplayObject& o, const std::string& text, const Rect& local, const Matrix& m,
                         std::uint32_t under, double alpha) {
   // Labels stand upright in window space at the centre of the object's box. A label too wide or
   // too tall for its box is drawn smaller, down to kMinLabelSize; one that does not fit even so is
   // left out rather than cut, so that no part-word shows.
   double k = std::min(fit_.sx, fit_.sy);
   Rect area = m.apply(local);
-  const TextImage* img = nullptr;
-  for (double size = kLabelSize; size >= kMinLabelSize; size -= 1) {
-    img = text_.get(text, static_cast<int>(std::lround(size * k)));
-    if (!img) return;
-    if (img->w <= area.w && img->h <= area.h) break;
-    img = nullptr;
-  }
+  int px = labelSize(o, text, k, area.w, area.h);
+  const TextImage* img = px > 0 ? text_.get(text, px) : nullptr;
   if (!img) return;
   Point c = area.centre();
   double lum = 0.299 * (under >> 24 & 0xFF) + 0.587 * (under >> 16 & 0xFF) + 0.114 * (under >> 8 & 0xFF);
@@ -282,6 +286,27 @@ void Renderer::addLabel(const std::string& text, const Rect& local, const Matrix
   ink.a = byte(255 * alpha);
   addImage(*img, {c.x - img->w / 2.0, c.y - img->h / 2.0, double(img->w), double(img->h)}, area,
            Matrix{}, ink);
+}
+
+int Renderer::labelSize(const DisplayObject& o, const std::string& text, double k, double w, double h) {
+  auto found = fitted_.find(&o);
+  if (found != fitted_.end() && found->second.k == k && found->second.w == w && found->second.h == h &&
+      found->second.text == text)
+    return found->second.px;
+  // The sizes are measured, not rendered: only the one chosen is rendered, when drawn.
+  int px = 0;
+  for (double size = kLabelSize; size >= kMinLabelSize && px == 0; size -= 1) {
+    int tw = 0, th = 0, at = static_cast<int>(std::lround(size * k));
+    if (!text_.measure(text, at, tw, th)) break;
+    if (tw <= w && th <= h) px = at;
+  }
+  if (found != fitted_.end()) {
+    found->second = {k, w, h, text, px};
+  } else {
+    if (fitted_.size() >= kMaxFitted) fitted_.clear();  // objects come and go
+    fitted_.emplace(&o, Fitted{k, w, h, text, px});
+  }
+  return px;
 }
 
 void Renderer::addImage(const TextImage& img, Rect dst, const Rect& clip, const Matrix& m,
@@ -519,6 +544,14 @@ void Renderer::paintItem(const Item& it, const SDL_Rect& area) {
     }
     SDL_RenderGeometry(r_, it.text->texture, v, 4, kIdx, 6);
   } else {
+    if (directOk_ && it.colour.a == 255 && std::all_of(v, v + it.count, [](const SDL_Vertex& p) {
+          return std::fabs(p.position.x) <= kMaxTriangleCoordinate &&
+                 std::fabs(p.position.y) <= kMaxTriangleCoordinate;
+        })) {
+      flush();
+      for (std::uint32_t i = 0; i + 3 <= it.count; i += 3) triangleFill(direct_, area, v + i, it.colour);
+      return;
+    }
     SDL_SetRenderDrawBlendMode(r_, it.colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(r_, nullptr, v, static_cast<int>(it.count), nullptr, 0);
   }

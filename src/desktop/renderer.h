@@ -8,12 +8,15 @@
 // revision, the target's size and the fit are as before does nothing at all. Painting starts at
 // the last opaque fill that covers the area, and a fill is painted only where no large opaque
 // fill above it covers it, so that layers hidden under others cost nothing. On a software target
-// fills are written straight into its pixels, opaque ones without blending, and so is upright
-// text drawn a pixel to a pixel.
+// fills are written straight into its pixels, opaque ones without blending, and so are opaque
+// triangles (polygons, lines, turned boxes) and upright text drawn a pixel to a pixel. Labels are
+// fitted to their boxes by measuring the text, and only the size chosen is rendered.
 #pragma once
 #include <SDL.h>
 
 #include <cstdint>
+#include <unordered_map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -77,6 +80,14 @@ class Renderer {
   SDL_Renderer* r_;
   SDL_Surface* direct_;
   TextCache text_;
+  // The size each object's label was last fitted at, with what it was fitted for: found by the
+  // object, used while scale, box and text are as they were.
+  struct Fitted {
+    double k, w, h;
+    std::string text;
+    int px;
+  };
+  std::unordered_map<const stage::DisplayObject*, Fitted> fitted_;
   mesh::Points pts_;
   ExactFit fit_;
   List list_, last_;  // being built, and as painted
@@ -95,8 +106,11 @@ class Renderer {
   void addObject(const stage::DisplayObject& o, const stage::Matrix& parent, double alpha);
   void addPoints(const stage::Matrix& m, std::uint32_t rgba, double alpha);
   void addTextField(const stage::TextField& t, const stage::Matrix& m, double alpha);
-  void addLabel(const std::string& text, const stage::Rect& local, const stage::Matrix& m,
+  void addLabel(const stage::DisplayObject& o, const std::string& text, const stage::Rect& local, const stage::Matrix& m,
                 std::uint32_t under, double alpha);
+  // The pixel size o's label is drawn at to fit a box of w x h pixels, k pixels a stage unit; 0
+  // when it fits at no size. Kept by object, as labels stay put from frame to frame.
+  int labelSize(const stage::DisplayObject& o, const std::string& text, double k, double w, double h);
   // The image over `dst` (local units) through m, cut to `clip` when it is not empty.
   void addImage(const TextImage& img, stage::Rect dst, const stage::Rect& clip,
                 const stage::Matrix& m, SDL_Color c);

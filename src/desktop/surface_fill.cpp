@@ -1,5 +1,7 @@
 #include "surface_fill.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -184,6 +186,73 @@ bool maskFill(SDL_Surface* s, const SDL_Rect& r, const Uint8* mask, int pitch, S
         out |= (div255((v >> (8 * ch) & 0xFF) * (255 - a)) + div255(colour[ch] * a)) << (8 * ch);
       p[x] = out;
     }
+  }
+  return true;
+}
+
+namespace {
+
+// Twice a vertex's coordinate cut toward zero: the software renderer's fixed point, one bit of
+// fraction, so that pixel centres fall on odd values.
+long long fixed(float f) { return 2LL * static_cast<long long>(static_cast<int>(f)); }
+
+// The smallest t with w + t * d >= 0 (d > 0), and the largest with w - t * e >= 0 (e > 0).
+long long firstAtLeastZero(long long w, long long d) { return w >= 0 ? -(w / d) : (-w + d - 1) / d; }
+long long lastAtLeastZero(long long w, long long e) { return w >= 0 ? w / e : -((-w + e - 1) / e); }
+
+}  // namespace
+
+bool triangleFill(SDL_Surface* s, const SDL_Rect& clip, const SDL_Vertex* v, SDL_Color c) {
+  if (!fillsInto(s)) return false;
+  long long X[3], Y[3];
+  for (int i = 0; i < 3; ++i) {
+    const SDL_FPoint& p = v[i].position;
+    if (!(std::fabs(p.x) <= kMaxTriangleCoordinate && std::fabs(p.y) <= kMaxTriangleCoordinate)) return false;
+    X[i] = fixed(p.x);
+    Y[i] = fixed(p.y);
+  }
+  auto cross = [&](int a, int b, long long px, long long py) {
+    return (X[b] - X[a]) * (py - Y[a]) - (Y[b] - Y[a]) * (px - X[a]);
+  };
+  const long long area = cross(0, 1, X[2], Y[2]);
+  if (area == 0) return true;
+  // The bounding box as the software renderer takes it (its far column and row left out), cut
+  // to the clip.
+  long long x0 = std::min({X[0], X[1], X[2]}), x1 = std::max({X[0], X[1], X[2]});
+  long long y0 = std::min({Y[0], Y[1], Y[2]}), y1 = std::max({Y[0], Y[1], Y[2]});
+  SDL_Rect box{static_cast<int>(x0 >> 1), static_cast<int>(y0 >> 1), static_cast<int>((x1 - x0) >> 1),
+               static_cast<int>((y1 - y0) >> 1)};
+  if (!SDL_IntersectRect(&box, &clip, &box)) return true;
+
+  const bool clockwise = area > 0;
+  const long long sign = clockwise ? 1 : -1;
+  // Edge e runs from vertex from[e] to to[e]; a pixel is in where every edge's value, biased by
+  // the top-left rule, is at least zero.
+  static constexpr int from[3] = {1, 2, 0}, to[3] = {2, 0, 1};
+  long long step[3], bias[3];
+  for (int e = 0; e < 3; ++e) {
+    const int a = from[e], b = to[e];
+    step[e] = sign * (Y[a] - Y[b]) * 2;  // per pixel to the right
+    bool topLeft = clockwise ? (Y[a] == Y[b] && X[a] < X[b]) || Y[b] < Y[a]
+                             : (Y[a] == Y[b] && X[b] < X[a]) || Y[a] < Y[b];
+    bias[e] = topLeft ? 0 : -1;
+  }
+  const Uint32 px = SDL_MapRGBA(s->format, c.r, c.g, c.b, 255);
+  Lock lock(s);
+  for (int y = box.y; y < box.y + box.h; ++y) {
+    long long lo = 0, hi = box.w - 1;  // from box.x
+    for (int e = 0; e < 3 && lo <= hi; ++e) {
+      long long w = sign * cross(from[e], to[e], 2LL * box.x + 1, 2LL * y + 1) + bias[e];
+      if (step[e] > 0)
+        lo = std::max(lo, firstAtLeastZero(w, step[e]));
+      else if (step[e] < 0)
+        hi = std::min(hi, lastAtLeastZero(w, -step[e]));
+      else if (w < 0)
+        hi = lo - 1;
+    }
+    if (lo > hi) continue;
+    Uint32* p = row(s, box.x + static_cast<int>(lo), y);
+    std::fill_n(p, hi - lo + 1, px);
   }
   return true;
 }

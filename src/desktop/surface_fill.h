@@ -26,4 +26,15 @@ bool blendFill(SDL_Surface* s, const SDL_Rect& r, SDL_Color c);
 // painting nothing, for a format that fillsInto refuses.
 bool maskFill(SDL_Surface* s, const SDL_Rect& r, const Uint8* mask, int pitch, SDL_Color c);
 
+// The largest vertex coordinate, in pixels, that triangleFill takes: beyond it the software
+// renderer's integer arithmetic would overflow, so its pixels are not defined.
+constexpr float kMaxTriangleCoordinate = 8000;
+
+// Fills the triangle v[0..2] in the opaque colour c within `clip` (already inside the surface):
+// the pixels the software renderer fills for it without blending (vertices cut toward zero to
+// whole pixels, pixel centres tested against the edges with the top-left rule), each row's run
+// found from the edges rather than by testing every pixel of the bounding box. False, painting
+// nothing, for a format that fillsInto refuses or a vertex beyond kMaxTriangleCoordinate.
+bool triangleFill(SDL_Surface* s, const SDL_Rect& clip, const SDL_Vertex* v, SDL_Color c);
+
 }  // namespace desktop

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct TextImage {
   int w = 0, h = 0;
   std::uint64_t serial = 0;  // never the same for two images, even at one address
   std::vector<std::uint8_t> coverage;  // w * h, row by row: the glyphs' alpha, for software targets
+  std::uint64_t used = 0;  // the frame that last asked for it
 };
 
 class TextCache {
@@ -29,8 +31,12 @@ class TextCache {
   // The text at `px` pixels; nullptr for empty text or when the font cannot be used. Images
   // stay valid until the next trim().
   const TextImage* get(const std::string& text, int px);
-  // Lets go of every image when there are too many (counters and captions change); called
-  // between frames, never while a frame still holds images.
+  // The size in pixels that get() gives the text at `px`, found without rendering it when it is
+  // one line; false where get() would give nullptr.
+  bool measure(const std::string& text, int px, int& w, int& h);
+  // Starts a frame. When there are too many images (counters and captions change), lets go of
+  // those that the frame before did not ask for; called between frames, never while a frame
+  // still holds images.
   void trim();
   std::size_t size() const { return count_; }
 
@@ -40,8 +46,16 @@ class TextCache {
   bool ttf_ = false, reported_ = false;
   std::uint64_t serial_ = 0;
   std::map<int, TTF_Font*> fonts_;
-  std::map<int, std::map<std::string, TextImage, std::less<>>> images_;  // by size, then text
+  // By size, then text; the images stay where they are as others are added.
+  std::map<int, std::unordered_map<std::string, TextImage>> images_;
   std::size_t count_ = 0;
+  struct Extent {
+    int w, h;
+  };
+  std::map<int, std::map<std::string, Extent, std::less<>>> extents_;  // by size, then text
+  std::size_t extentCount_ = 0;
+  std::uint64_t frame_ = 1;
+  void remember(const std::string& text, int px, int w, int h);
   TTF_Font* font(int px);
   void clearImages();
 };

@@ -246,4 +246,48 @@ TEST(MaskFill, MatchesTheSoftwareRenderersCopyOfText) {
   SDL_FreeSurface(glyphs);
 }
 
+// An opaque triangle filled straight into the target covers the software renderer's pixels for
+// it: fractions, negative and far coordinates, either winding, edges along rows and columns,
+// slivers and a clip that cuts it. Beyond the coordinates it takes, it paints nothing.
+TEST(TriangleFill, MatchesTheSoftwareRenderer) {
+  struct Case {
+    const char* what;
+    SDL_FPoint a, b, c;
+  };
+  const Case cases[] = {
+      {"clockwise", {3.5f, 2.25f}, {70.9f, 10.1f}, {20.2f, 44.8f}},
+      {"anticlockwise", {3.5f, 2.25f}, {20.2f, 44.8f}, {70.9f, 10.1f}},
+      {"a flat top and an upright side", {10, 5}, {60, 5}, {10, 40}},
+      {"a flat bottom", {30, 3}, {55, 45}, {5, 45}},
+      {"a sliver", {0.5f, 0.5f}, {79.5f, 3}, {79.5f, 3.6f}},
+      {"reaching past the target on every side", {-40.7f, -12.3f}, {130, 20}, {30, 90}},
+      {"far outside", {-7999, -7999}, {7999, -7999}, {0, 7999}},
+      {"a point", {12, 12}, {12, 12}, {12, 12}},
+      {"along a line", {1, 1}, {20, 20}, {40, 40}},
+  };
+  const SDL_Rect clips[] = {{0, 0, 80, 48}, {9, 7, 33, 21}};
+  const SDL_Color ink{200, 10, 30, 255};
+  for (const Case& k : cases)
+    for (const SDL_Rect& clip : clips) {
+      desktop::Offscreen ours(80, 48), theirs(80, 48);
+      ASSERT_TRUE(ours.ok() && theirs.ok());
+      SDL_Vertex v[3];
+      const SDL_FPoint at[3] = {k.a, k.b, k.c};
+      for (int i = 0; i < 3; ++i) v[i] = {at[i], ink, {0, 0}};
+      ASSERT_TRUE(desktop::triangleFill(ours.surface(), clip, v, ink)) << k.what;
+      SDL_RenderSetClipRect(theirs.renderer(), &clip);
+      SDL_SetRenderDrawBlendMode(theirs.renderer(), SDL_BLENDMODE_NONE);
+      SDL_RenderGeometry(theirs.renderer(), nullptr, v, 3, nullptr, 0);
+      SDL_RenderPresent(theirs.renderer());
+      EXPECT_EQ(differing(ours.surface(), theirs.surface()), 0) << k.what << ", clip " << clip.w << "x" << clip.h;
+    }
+  desktop::Offscreen t(80, 48);
+  ASSERT_TRUE(t.ok());
+  SDL_Vertex far[3] = {{{-9000, 0}, ink, {0, 0}}, {{40, 40}, ink, {0, 0}}, {{40, 0}, ink, {0, 0}}};
+  EXPECT_FALSE(desktop::triangleFill(t.surface(), {0, 0, 80, 48}, far, ink));
+  long long touched = 0;
+  for (int i = 0; i < 80 * 48; ++i) touched += static_cast<const Uint32*>(t.surface()->pixels)[i] != 0;
+  EXPECT_EQ(touched, 0);
+}
+
 }  // namespace
