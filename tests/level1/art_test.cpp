@@ -93,29 +93,9 @@ TEST_F(Level1, CaptionsStayClearAndChildrenInsideTheirObjects) {
       roomkit::onEveryFrame(*panel, {}, check);
       panel->setPos(599.45, 1200);
     }
-    for (int first = 1; first <= 22; first += 5) {
-      const int last = std::min(22, first + 4);
-      std::vector<std::pair<stage::DisplayObject*, stage::Point>> moved;
-      for (int i = first; i <= last; ++i) {
-        auto* icon = room->icon(i);
-        auto* slot = room->inventory.slot(1 + i - first);
-        moved.push_back({icon, {icon->x(), icon->y()}});
-        icon->setPos(slot->x(), slot->y());
-        stage::show(icon);
-      }
-      auto outOfTheWindow = [&](const stage::DisplayObject& d) {
-        return d.name().rfind("obj", 0) == 0 &&
-               std::none_of(moved.begin(), moved.end(), [&](auto& m) { return m.first == &d; });
-      };
-      const std::string where = "icons from " + std::to_string(first);
-      auto check = [&](const std::string& at) {
-        artlayout::expectCaptionsApart(
-            artlayout::checkCaptions(where + " " + at + state, *room->inventory.clip(), outOfTheWindow));
-      };
-      check("");
-      roomkit::onEveryFrame(*room->inventory.clip(), outOfTheWindow, check);
-      for (auto& [icon, p] : moved) icon->setPos(p.x, p.y);
-    }
+    roomkit::expectIconsApartFiveAtATime(
+        *room->inventory.clip(), 22, [&](int i) { return room->icon(i); },
+        [&](int k) { return room->inventory.slot(k); }, state, true);
     for (const char* f : {"a1", "a2", "a3", "a4", "a5", "a7", "a6", "a9", "a11", "a12", "a13",
                           "a14", "a16", "h9", "h10", "h15", "h16"})
       room->setFlag(f);

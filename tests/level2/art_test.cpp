@@ -105,28 +105,9 @@ TEST_F(Level2, CaptionsStayClearAndChildrenInsideTheirObjects) {
       p->setPos(was.x, was.y);
       p->setVisible(shown);
     }
-    for (int first = 1; first <= levels::l2::kItems; first += 5) {
-      const int last = std::min(levels::l2::kItems, first + 4);
-      std::vector<std::pair<stage::DisplayObject*, stage::Point>> moved;
-      for (int i = first; i <= last; ++i) {
-        auto* icon = room->icon(i);
-        auto* slot = room->inventory.slot(1 + i - first);
-        moved.push_back({icon, {icon->x(), icon->y()}});
-        icon->setPos(slot->x(), slot->y());
-      }
-      auto outOfTheWindow = [&](const stage::DisplayObject& d) {
-        return d.name().rfind("obj", 0) == 0 &&
-               std::none_of(moved.begin(), moved.end(), [&](auto& m) { return m.first == &d; });
-      };
-      const std::string where = "icons from " + std::to_string(first);
-      auto check = [&](const std::string& at) {
-        artlayout::expectCaptionsApart(
-            artlayout::checkCaptions(where + " " + at + state, *room->inventory.clip(), outOfTheWindow));
-      };
-      check("");
-      roomkit::onEveryFrame(*room->inventory.clip(), outOfTheWindow, check);
-      for (auto& [icon, p] : moved) icon->setPos(p.x, p.y);
-    }
+    roomkit::expectIconsApartFiveAtATime(
+        *room->inventory.clip(), levels::l2::kItems, [&](int i) { return room->icon(i); },
+        [&](int k) { return room->inventory.slot(k); }, state, false);
     for (const char* f : {"ph1", "ph2", "ph3", "ph7", "ph15", "ph17", "ph23", "ph25", "ph26", "ph29", "ph30"})
       room->setFlag(f);
   }

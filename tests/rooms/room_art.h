@@ -111,6 +111,37 @@ inline void onEveryFrame(stage::Container& box, const std::function<bool(const s
   }
 }
 
+// Icons 1 to `items` of a strip, five at a time moved into the window's slots 1 to 5 (and shown
+// where `show`), keep their captions apart on the strip's every frame; the icons left outside
+// the window (names from "obj") are skipped. For the rooms with engines of their own, whose
+// icons and slots the caller finds.
+inline void expectIconsApartFiveAtATime(stage::Clip& strip, int items,
+                                        const std::function<stage::DisplayObject*(int)>& icon,
+                                        const std::function<stage::DisplayObject*(int)>& slot,
+                                        const std::string& state, bool show) {
+  for (int first = 1; first <= items; first += 5) {
+    const int last = std::min(items, first + 4);
+    std::vector<std::pair<stage::DisplayObject*, stage::Point>> moved;
+    for (int i = first; i <= last; ++i) {
+      auto* at = slot(1 + i - first);
+      moved.push_back({icon(i), {icon(i)->x(), icon(i)->y()}});
+      icon(i)->setPos(at->x(), at->y());
+      if (show) stage::show(icon(i));
+    }
+    auto outOfTheWindow = [&](const stage::DisplayObject& d) {
+      return d.name().rfind("obj", 0) == 0 &&
+             std::none_of(moved.begin(), moved.end(), [&](auto& m) { return m.first == &d; });
+    };
+    const std::string where = "icons from " + std::to_string(first);
+    auto check = [&](const std::string& at) {
+      artlayout::expectCaptionsApart(artlayout::checkCaptions(where + " " + at + state, strip, outOfTheWindow));
+    };
+    check("");
+    onEveryFrame(strip, outOfTheWindow, check);
+    for (auto& [o, p] : moved) o->setPos(p.x, p.y);
+  }
+}
+
 // The flags stem1 to stemN for each stem: {"use", "open"}, 3 gives use1..use3, open1..open3.
 inline std::vector<std::string> numbered(std::initializer_list<const char*> stems, int n) {
   std::vector<std::string> out;
