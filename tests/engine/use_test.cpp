@@ -154,6 +154,38 @@ TEST_F(Rules, ARulesEffectRowsRunAfterItsItemPartAndBeforeItsEscapeHatch) {
   EXPECT_EQ(log, (std::vector<std::string>{"rows use10=1", "6@10!"}));
 }
 
+// A matching rule sets `fix` in the first generation whatever becomes of its item; in the
+// second only where the item leaves the strip.
+TEST_F(Tiny, FixFollowsEveryMatchOrOnlyTheItemLeaving) {
+  for (Gen g : {Gen::First, Gen::Second}) {
+    generation(g);
+    const int counted = cfg.counted.item;
+    cfg.rules = {{.items = {6}, .spot = 1},
+                 {.items = {7}, .spot = 2, .part = ItemPart::Keep},
+                 {.items = {counted}, .spot = 3, .part = ItemPart::Count}};
+    renew();
+    takeAll({6, 7});
+    for (int piece : cfg.counted.pickups) send<&Room::addfun1>(named("thing" + std::to_string(piece)));
+    const bool everyMatch = g == Gen::First;
+    struct Case {
+      int item, spot;
+      bool fix;
+    } cases[] = {{7, 1, false},          // no rule
+                 {7, 2, everyMatch},     // kept
+                 {6, 1, true}};          // used up
+    for (auto& c : cases) {
+      room->fix = !c.fix;
+      useAt(c.item, c.spot);
+      EXPECT_EQ(room->fix, c.fix) << static_cast<int>(g) << " " << c.item << "@" << c.spot;
+    }
+    for (std::size_t left = cfg.counted.pickups.size(); left > 0; --left) {
+      useAt(counted, 3);
+      EXPECT_EQ(room->fix, everyMatch || left == 1) << static_cast<int>(g) << " pieces " << left;
+    }
+    EXPECT_FALSE(room->holds(counted));
+  }
+}
+
 TEST_F(Tiny, DeferredReleasesRemoveTheirItemOnceAfterTheirGate) {
   roomkit::expectReleasesTakeTheirItemOnceAfterTheirGate(*this, {{1, "open4", "fr12", 3}, {3, "open26", "fr14", 25}});
   EXPECT_FALSE(room->freefun(2));  // the room has no freefun2

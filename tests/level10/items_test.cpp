@@ -54,6 +54,7 @@ TEST_F(Coins, TheGoldenBoxTakesTheCoinsOneByOne) {
   coin(26);
   for (int k = 1; k <= 13; ++k) {
     use(13, "panel1.hitstobj1");
+    EXPECT_FALSE(room->fix) << k;  // a coin spent, the item kept
     EXPECT_EQ(count(), std::to_string(14 - k));
     EXPECT_EQ(frameOf("panel1.objj"), 2 * k) << k;
     wait(100);
@@ -61,6 +62,7 @@ TEST_F(Coins, TheGoldenBoxTakesTheCoinsOneByOne) {
   }
   EXPECT_EQ(box(), "14");
   use(13, "panel1.hitstobj1");
+  EXPECT_TRUE(room->fix);
   wait(200);
   EXPECT_EQ(frameOf("panel1.objj"), 30);
   EXPECT_FALSE(shown("panel1.hitstobj1"));
@@ -75,6 +77,7 @@ TEST_F(Coins, ItemTwoIsLentUntilTheLockIsSolved) {
   give(4);
   go("zoom20");
   use(2, "place7.hitstobj7");
+  EXPECT_FALSE(room->fix);  // the slot kept: not used up
   EXPECT_FALSE(shown("storagedevice.stobj2"));
   EXPECT_EQ(objectId(1), 2);
   EXPECT_EQ(frameOf("place7"), 2);
@@ -87,6 +90,7 @@ TEST_F(Coins, ItemTwoIsLentUntilTheLockIsSolved) {
   EXPECT_EQ(frameOf("place7"), 1);
   room->flags.set("open2");
   room->freefun1();
+  EXPECT_TRUE(room->fix);
   EXPECT_EQ(held(), (std::vector<int>{4}));
   ASSERT_TRUE(tap("back_btn"));
   EXPECT_FALSE(shown("storagedevice.stobj2"));

@@ -16,6 +16,7 @@ RoomConfig second(RoomConfig c) {
       .endStopsClock = true,                // the page only
       .viewButton = stage::Ev::Click,       // a pointer-down
       .unplacedIconIdle = true,             // selected, with no slot to glow
+      .fixOnlyWhenFreed = true,             // set by every matching rule
   };
   c.startDelay = 0;                         // 10 ms
   c.backSetsAlpha = true;                   // a room's own (false unless it sets it)

@@ -19,8 +19,12 @@ class Room : public engine::Room {
 
   // Removes the glow from the slot markers 1 to 30 and the icons 1 to K.
   void fillnull() { clearGlows(); }
-  // Consumes the item of the icon tapped last: its icon hidden, its slot freed, gaps closed.
-  void freeobject() { removeItem(num); }
+  // Consumes the item of the icon tapped last: its icon hidden, its slot freed, gaps closed, and
+  // the use attempt marked as matched.
+  void freeobject() {
+    removeItem(num);
+    fix = true;
+  }
 };
 
 }  // namespace engine::gen2

@@ -35,6 +35,10 @@ struct Generation {
   stage::Ev viewButton = stage::Ev::PointerDown;
   // A tap on an icon that was never placed in a slot (refid 0) does nothing.
   bool unplacedIconIdle = false;
+  // `fix` is set only where the item leaves the strip (or a release takes one); a matching rule
+  // that keeps its item, or spends a piece of the counted item before the last, leaves it false.
+  // Else every matching rule sets it.
+  bool fixOnlyWhenFreed = false;
 };
 
 }  // namespace engine

@@ -30,7 +30,7 @@ class Room : public RoomBase {
   BackStack backarray;
   bool gamestart = false;
   int num = 0;             // item of the icon tapped last
-  bool fix = false;        // the current use attempt matched a rule
+  bool fix = false;        // the current use attempt matched (Generation::fixOnlyWhenFreed)
   bool panelvar1 = false;  // an inspection panel is open
   int gcout = 0;           // pieces of the counted item held
   bool gvarr = false;      // all pieces collected

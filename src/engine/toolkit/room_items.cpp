@@ -139,9 +139,12 @@ void Room::runRule(const UseRule& r, Use& u) {
     flag();
     return;
   }
+  auto matched = [&] {
+    if (!cfg_.generation.fixOnlyWhenFreed || u.consumed) fix = true;
+  };
   if (r.part == ItemPart::CountFirst) {  // the count the effects read is already lowered
     itemPart(r, u);
-    fix = true;
+    matched();
     flag();
     effects();
     return;
@@ -150,11 +153,11 @@ void Room::runRule(const UseRule& r, Use& u) {
     effects();
     flag();
     itemPart(r, u);
-    fix = true;
+    matched();
     return;
   }
   itemPart(r, u);
-  fix = true;
+  matched();
   flag();
   effects();
 }
