@@ -13,6 +13,7 @@
 
 #include "app/game.h"
 #include "app/playscript.h"
+#include "desktop/canvas.h"
 #include "desktop/offscreen.h"
 #include "desktop/renderer.h"
 #include "stage/clip.h"
@@ -198,6 +199,77 @@ void PlayThroughDrawn(benchmark::State& state, const char* file) {
 }
 BENCHMARK_CAPTURE(PlayThroughDrawn, level3, "level3.play")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlayThroughDrawn, level4, "level4.play")->Unit(benchmark::kMillisecond);
+
+// The same play-through shown as the window shows it: after every tick the stage painted in
+// memory, the changed areas uploaded and the picture presented, on a window renderer that is
+// either a software one on a surface of the stage's size ("software", no display needed) or
+// the renderer SDL gives a hidden window of that size ("window", skipped without a display).
+// Counters, means over the frames drawn: per_frame the whole run; drawing (wall clock) the
+// painting, uploading and presenting alone.
+void PlayThroughWindow(benchmark::State& state, const char* file, bool window) {
+  std::string error;
+  auto parsed = script(file, nullptr, error);
+  if (!parsed) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  struct Video {
+    bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    ~Video() {
+      if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+  } video;
+  if (window && !video.ok) {
+    state.SkipWithError("no display for a window");
+    return;
+  }
+  double frames = 0, drawTime = 0;
+  for (auto _ : state) {
+    Run run;
+    if (!run.start(error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    auto& st = run.rt.stage();
+    const int w = static_cast<int>(st.stageWidth), h = static_cast<int>(st.stageHeight);
+    std::optional<desktop::Offscreen> surface;
+    SDL_Window* win = nullptr;
+    SDL_Renderer* r = nullptr;
+    if (window) {
+      win = SDL_CreateWindow("bench", 0, 0, w, h, SDL_WINDOW_HIDDEN);
+      r = win ? SDL_CreateRenderer(win, -1, 0) : nullptr;
+    } else {
+      r = surface.emplace(w, h).renderer();
+    }
+    if (!r) {
+      state.SkipWithError(SDL_GetError());
+      if (win) SDL_DestroyWindow(win);
+      return;
+    }
+    {
+      desktop::Canvas canvas(r);
+      run.rt.onRender = [&] {
+        auto before = std::chrono::steady_clock::now();
+        if (canvas.paint(st)) canvas.present(false);
+        drawTime += std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+        ++frames;
+      };
+      bool played = run.play(*parsed, error);
+      run.rt.onRender = nullptr;
+      if (!played) state.SkipWithError(error.c_str());
+    }
+    if (win) {
+      SDL_DestroyRenderer(r);
+      SDL_DestroyWindow(win);
+    }
+  }
+  state.counters["per_frame"] =
+      benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["drawing"] =
+      benchmark::Counter(frames > 0 ? drawTime / frames : 0, benchmark::Counter::kDefaults, benchmark::Counter::kIs1000);
+}
+BENCHMARK_CAPTURE(PlayThroughWindow, level3_software, "level3.play", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlayThroughWindow, level3_window, "level3.play", true)->Unit(benchmark::kMillisecond);
 
 // One opaque fill of the whole target, drawn by the renderer that draws the frames: the floor
 // that every frame is held against.

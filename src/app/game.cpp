@@ -70,7 +70,7 @@ int Game::runWindow() {
 }
 
 bool Game::screenshot(const std::string& path, std::string& error) {
-  if (desktop::saveScreenshot(rt_, path)) return true;
+  if (desktop::saveScreenshot(rt_, path, opts_.window)) return true;
   error = "cannot write the screenshot " + path;
   return false;
 }

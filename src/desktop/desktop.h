@@ -23,9 +23,11 @@ struct WindowOptions {
 // 0 after a quit, 3 when no window could be opened.
 int runWindow(stage::Runtime& rt, const WindowOptions& opts);
 
-// Renders the stage as it stands, at the stage's size and without a display, into a PNG file;
-// false with a message on standard error when that cannot be done.
-bool saveScreenshot(stage::Runtime& rt, const std::string& pngPath);
+// Renders the stage as it stands, without a display, into a PNG file: at the stage's size, or
+// fitted to `size` as a window of that size shows it. False with a message on standard error
+// when that cannot be done.
+bool saveScreenshot(stage::Runtime& rt, const std::string& pngPath,
+                    std::optional<std::pair<int, int>> size = std::nullopt);
 
 // The services of a desktop run: SDL sound and lifecycle, the rest from the device layer.
 device::Services makeDesktopServices(const device::Options& opts);

@@ -132,6 +132,7 @@ bool Renderer::draw(const stage::Stage& st, const ExactFit& fit) {
   const std::uint64_t revision = st.revision();
   if (valid_ && revision == revision_) {
     painted_ = {};
+    dirty_.clear();
     return false;
   }
   revision_ = revision;

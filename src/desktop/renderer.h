@@ -43,6 +43,8 @@ class Renderer {
   bool draw(const stage::Stage& st, const ExactFit& fit);
   // The target's pixels were lost (a new window surface or texture): paint all of it next time.
   void invalidate() { valid_ = false; }
+  // The areas of the target the last draw painted (none when it painted nothing).
+  const std::vector<SDL_Rect>& changed() const { return dirty_; }
 
   // What the last draw painted, for measuring.
   struct Painted {

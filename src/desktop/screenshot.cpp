@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <tuple>
 
 #include "desktop.h"
 #include "offscreen.h"
@@ -10,10 +11,11 @@
 
 namespace desktop {
 
-bool saveScreenshot(stage::Runtime& rt, const std::string& pngPath) {
+bool saveScreenshot(stage::Runtime& rt, const std::string& pngPath, std::optional<std::pair<int, int>> size) {
   // A software renderer on a plain surface: no video subsystem, so no display is needed.
   const stage::Stage& st = rt.stage();
   int w = static_cast<int>(std::lround(st.stageWidth)), h = static_cast<int>(std::lround(st.stageHeight));
+  if (size) std::tie(w, h) = *size;
   if (w <= 0 || h <= 0 || w > 16384 || h > 16384) {
     std::cerr << "escape: cannot take a screenshot of a " << w << "x" << h << " stage\n";
     return false;
@@ -25,7 +27,7 @@ bool saveScreenshot(stage::Runtime& rt, const std::string& pngPath) {
   }
   {
     Renderer renderer(target.renderer(), target.surface());
-    renderer.draw(st, ExactFit{});
+    renderer.draw(st, ExactFit::of(w, h, st.stageWidth, st.stageHeight));
     SDL_RenderPresent(target.renderer());
   }
   if (IMG_SavePNG(target.surface(), pngPath.c_str()) != 0) {

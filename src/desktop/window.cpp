@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "desktop.h"
-#include "renderer.h"
+#include "canvas.h"
 #include "sdl_lifecycle.h"
 #include "window_input.h"
 
@@ -14,7 +14,9 @@ namespace desktop {
 
 namespace {
 
-// Everything the window holds, released in the right order whatever way runWindow leaves.
+// Everything the window holds, released in the right order whatever way runWindow leaves. The
+// video subsystem stays up until the process ends: quitting it unloads the display and GL
+// libraries, whose own allocations a leak checker would then report from unknown modules.
 struct WindowParts {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -25,7 +27,6 @@ struct WindowParts {
     if (arrow) SDL_FreeCursor(arrow);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 };
 
@@ -49,49 +50,6 @@ void stopSounds() {
 #endif
 }
 
-// Where the window's frames are painted and kept between frames, so that a frame repaints only
-// what changed: a texture in the window's format under a hardware renderer (its back buffer is
-// not kept after a present), else the window's own surface.
-class Canvas {
- public:
-  Canvas(SDL_Renderer* r, Uint32 format) : r_(r), format_(format) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(r, &info);
-    software_ = info.flags & SDL_RENDERER_SOFTWARE;
-    wanted_ = !software_ && (info.flags & SDL_RENDERER_TARGETTEXTURE);
-    if (format_ == SDL_PIXELFORMAT_UNKNOWN) format_ = SDL_PIXELFORMAT_ARGB8888;
-  }
-  ~Canvas() { lost(); }
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
-
-  // Makes the texture of the output's size; true when the pixels kept so far are gone.
-  bool fit(int w, int h) {
-    if (!wanted_ || (texture_ && w == w_ && h == h_)) return false;
-    lost();
-    texture_ = SDL_CreateTexture(r_, format_, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!texture_) wanted_ = false;  // paint the window itself, all of it each frame
-    if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-    w_ = w;
-    h_ = h;
-    return true;
-  }
-  void lost() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = nullptr;
-  }
-  SDL_Texture* texture() const { return texture_; }
-  // Whether what was painted is still there for the next frame.
-  bool keeps() const { return texture_ || software_; }
-
- private:
-  SDL_Renderer* r_;
-  Uint32 format_;
-  SDL_Texture* texture_ = nullptr;
-  bool software_ = false, wanted_ = false;
-  int w_ = 0, h_ = 0;
-};
-
 }  // namespace
 
 int runWindow(stage::Runtime& rt, const WindowOptions& opts) {
@@ -102,15 +60,29 @@ int runWindow(stage::Runtime& rt, const WindowOptions& opts) {
   }
   WindowParts parts;
   const stage::Stage& st = rt.stage();
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
   int w = static_cast<int>(std::lround(st.stageWidth)), h = static_cast<int>(std::lround(st.stageHeight));
-  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  // Hidden until its renderer is made: making one may replace the window (for OpenGL).
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
+  SDL_Rect display{};
+  bool askFull = false;  // the full-screen request is still to be made
   if (opts.size) {
     w = opts.size->first;
     h = opts.size->second;
+  } else if (SDL_GetDisplayBounds(0, &display) == 0 && display.w > 0 && display.h > 0) {
+    // A borderless window over the whole display, then the full-screen request: where no window
+    // manager honours the request (an X server running the game alone) the window already
+    // covers the display.
+    x = display.x;
+    y = display.y;
+    w = display.w;
+    h = display.h;
+    flags |= SDL_WINDOW_BORDERLESS;
+    askFull = true;
   } else {
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   }
-  parts.window = SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  parts.window = SDL_CreateWindow(opts.title.c_str(), x, y, w, h, flags);
   if (!parts.window) {
     std::cerr << "escape: cannot open a window: " << SDL_GetError() << "\n";
     return 3;
@@ -122,26 +94,19 @@ int runWindow(stage::Runtime& rt, const WindowOptions& opts) {
     std::cerr << "escape: cannot draw in the window: " << SDL_GetError() << "\n";
     return 3;
   }
+  if (askFull) SDL_SetWindowFullscreen(parts.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_ShowWindow(parts.window);
   parts.arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   parts.hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
 
   auto life = lifecycle();
   if (life) life->attach(parts.window, !opts.size);
 
-  Renderer renderer(parts.renderer);  // after parts: its textures go before the window's renderer
-  Canvas canvas(parts.renderer, SDL_GetWindowPixelFormat(parts.window));
+  Canvas canvas(parts.renderer);  // after parts: its textures go before the window's renderer
   bool exposed = true;  // the window shows nothing yet
   auto render = [&] {
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(parts.renderer, &ow, &oh);
-    if (canvas.fit(ow, oh)) renderer.invalidate();
-    if (!canvas.keeps()) renderer.invalidate();  // a back buffer: all of it, every frame
-    SDL_SetRenderTarget(parts.renderer, canvas.texture());
-    bool changed = renderer.draw(rt.stage(), ExactFit::of(ow, oh, rt.stage().stageWidth, rt.stage().stageHeight));
-    SDL_SetRenderTarget(parts.renderer, nullptr);
-    if (!changed && !exposed) return;  // the window still shows this frame
-    if (canvas.texture()) SDL_RenderCopy(parts.renderer, canvas.texture(), nullptr, nullptr);
-    SDL_RenderPresent(parts.renderer);
+    if (!canvas.paint(rt.stage()) && !exposed) return;  // the window still shows this frame
+    canvas.present(exposed);
     exposed = false;
   };
   bool cursorDirty = true;
@@ -170,10 +135,7 @@ int runWindow(stage::Runtime& rt, const WindowOptions& opts) {
     SDL_Event e;
     while (!rt.quitRequested() && SDL_PollEvent(&e)) {
       cursorDirty |= input.handle(e);
-      if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
-        canvas.lost();
-        renderer.invalidate();
-      }
+      if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) canvas.lost();
       exposed |= e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET ||
                  (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                                 e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED));

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "desktop/canvas.h"
 #include "desktop/surface_fill.h"
 #include "desktop/offscreen.h"
 #include "desktop/renderer.h"
@@ -44,7 +45,7 @@ long long differing(SDL_Surface* a, SDL_Surface* b, int by = 0) {
 // A room-like stage: a full-screen backdrop, a named group with a box and a label, a see-through
 // cover, a rotated bar, a code-drawn line, a glowing icon, a text field and a panel.
 class Redraw : public testing::Test {
- protected:
+ public:
   stage::Runtime rt;
   stage::Stage& st = rt.stage();
   std::shared_ptr<stage::Clip> group = std::make_shared<stage::Clip>();
@@ -87,52 +88,98 @@ class Redraw : public testing::Test {
     st.addChild(drawerInPanel);
   }
 
-  // Draws the stage as it stands into a target of its own, from nothing.
-  long long differenceFromFreshDraw(desktop::Offscreen& target) {
-    desktop::Offscreen fresh(320, 200);
+  // Draws the stage as it stands into a target of its own, of the target's size, from nothing.
+  long long differenceFromFreshDraw(SDL_Surface* target) {
+    desktop::Offscreen fresh(target->w, target->h);
     EXPECT_TRUE(fresh.ok());
     desktop::Renderer r(fresh.renderer(), fresh.surface());
-    r.draw(st, desktop::ExactFit{});
+    r.draw(st, desktop::ExactFit::of(target->w, target->h, st.stageWidth, st.stageHeight));
     SDL_RenderPresent(fresh.renderer());
-    return differing(target.surface(), fresh.surface());
+    return differing(target, fresh.surface());
   }
-};
+  long long differenceFromFreshDraw(desktop::Offscreen& target) { return differenceFromFreshDraw(target.surface()); }
 
-TEST_F(Redraw, AfterEachChangeEqualsAFreshDraw) {
+  // The changes each test below makes in turn.
   struct Change {
     const char* what;
     std::function<void()> apply;
   };
-  const Change changes[] = {
-      {"a group moved by a fraction of a pixel", [&] { group->setX(21.75); }},
-      {"a fill changed colour", [&] { icon->fills()[0].rgba = 0xFF00FFFF; }},
-      {"a glow taken off", [&] { icon->filters.clear(); }},
-      {"a bar turned", [&] { bar->setRotation(75); }},
-      {"a line drawn on", [&] { pen->graphics().lineTo(200, 120); }},
-      {"a counter counted", [&] { counter->setText("13"); }},
-      {"a counter moved by a fraction of a pixel", [&] { counter->setPos(240.4, 150.6); }},
-      {"a counter's text cut by its box", [&] { counter->setText("1234567"); }},
-      {"a counter scaled, its text no longer a pixel to a pixel", [&] { counter->setScaleX(1.5); }},
-      {"a see-through cover shown", [&] { cover->setVisible(true); }},
-      {"a panel shown over it", [&] { panel->setVisible(true); }},
-      {"a drawer shown inside the panel", [&] { drawerInPanel->setVisible(true); }},
-      {"the group faded under the cover", [&] { group->setAlpha(0.4); }},
-      {"the panel and the cover hidden", [&] { panel->setVisible(false), cover->setVisible(false); }},
-      {"two objects swapped in depth", [&] { st.addChildAt(bar, st.indexOf(icon.get())); }},
-      {"an object added on top", [&] { st.addChild(shape("late", {0, 0, 30, 30}, 0x80FF80FF, {10, 10})); }},
-      {"an object taken away", [&] { st.removeChild(*icon); }},
-      {"the group's caption set", [&] { group->caption = "open drawer"; }},
-  };
+  std::vector<Change> changes() {
+    return {
+        {"a group moved by a fraction of a pixel", [&] { group->setX(21.75); }},
+        {"a fill changed colour", [&] { icon->fills()[0].rgba = 0xFF00FFFF; }},
+        {"a glow taken off", [&] { icon->filters.clear(); }},
+        {"a bar turned", [&] { bar->setRotation(75); }},
+        {"a line drawn on", [&] { pen->graphics().lineTo(200, 120); }},
+        {"a counter counted", [&] { counter->setText("13"); }},
+        {"a counter moved by a fraction of a pixel", [&] { counter->setPos(240.4, 150.6); }},
+        {"a counter's text cut by its box", [&] { counter->setText("1234567"); }},
+        {"a counter scaled, its text no longer a pixel to a pixel", [&] { counter->setScaleX(1.5); }},
+        {"a see-through cover shown", [&] { cover->setVisible(true); }},
+        {"a panel shown over it", [&] { panel->setVisible(true); }},
+        {"a drawer shown inside the panel", [&] { drawerInPanel->setVisible(true); }},
+        {"the group faded under the cover", [&] { group->setAlpha(0.4); }},
+        {"the panel and the cover hidden", [&] { panel->setVisible(false), cover->setVisible(false); }},
+        {"two objects swapped in depth", [&] { st.addChildAt(bar, st.indexOf(icon.get())); }},
+        {"an object added on top", [&] { st.addChild(shape("late", {0, 0, 30, 30}, 0x80FF80FF, {10, 10})); }},
+        {"an object taken away", [&] { st.removeChild(*icon); }},
+        {"the group's caption set", [&] { group->caption = "open drawer"; }},
+    };
+  }
+};
+
+TEST_F(Redraw, AfterEachChangeEqualsAFreshDraw) {
   desktop::Offscreen target(320, 200);
   ASSERT_TRUE(target.ok());
   desktop::Renderer renderer(target.renderer(), target.surface());
   EXPECT_TRUE(renderer.draw(st, desktop::ExactFit{}));
-  for (const Change& c : changes) {
+  for (const Change& c : changes()) {
     c.apply();
     EXPECT_TRUE(renderer.draw(st, desktop::ExactFit{})) << c.what;
     SDL_RenderPresent(target.renderer());
     EXPECT_EQ(differenceFromFreshDraw(target), 0) << c.what;
   }
+}
+
+// The window's canvas on a software window renderer (which keeps its pixels, so that only the
+// areas that changed are shown again), in a window's own pixel format, w x h pixels: after each
+// change the window holds a fresh draw at its size, pixel for pixel.
+void expectWindowFollowsChanges(Redraw& t, int w, int h) {
+  SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(window, nullptr);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(window);
+  ASSERT_NE(r, nullptr);
+  auto shown = [&] {
+    SDL_Surface* as = SDL_ConvertSurfaceFormat(window, SDL_PIXELFORMAT_RGBA32, 0);
+    long long n = t.differenceFromFreshDraw(as);
+    SDL_FreeSurface(as);
+    return n;
+  };
+  {
+    desktop::Canvas canvas(r);
+    EXPECT_TRUE(canvas.paint(t.st));
+    canvas.present(true);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_FALSE(canvas.paint(t.st)) << "nothing changed";
+    for (const auto& c : t.changes()) {
+      c.apply();
+      EXPECT_TRUE(canvas.paint(t.st)) << c.what;
+      canvas.present(false);
+      EXPECT_EQ(shown(), 0) << c.what;
+    }
+    canvas.lost();  // the window's textures gone: all of it uploaded and shown again
+    SDL_FillRect(window, nullptr, 0);
+    EXPECT_TRUE(canvas.paint(t.st));
+    canvas.present(false);
+    EXPECT_EQ(shown(), 0) << "after the textures were lost";
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(window);
+}
+
+TEST_F(Redraw, TheWindowShowsAfterEachChangeAFreshDraw) { expectWindowFollowsChanges(*this, 320, 200); }
+TEST_F(Redraw, AStretchedWindowShowsAfterEachChangeAFreshDrawAtItsSize) {
+  expectWindowFollowsChanges(*this, 517, 283);
 }
 
 TEST_F(Redraw, PaintsNothingWithoutAChangeAndLittleForASmallOne) {
