@@ -13,7 +13,7 @@ namespace app {
 const char* usage() {
   return "usage: escape [OPTION...]              play in a window (full screen unless --window)\n"
          "       escape --headless --script FILE [OPTION...]   play a script without a window\n"
-         "  --window WxH          play in a window of W by H pixels (at least 320x240), or screenshot at it\n"
+         "  --window WxH          play in a window of W by H pixels (at least 320x240); headless, the screenshot's size\n"
          "  --data-dir DIR        keep progress in DIR/Keltrum.json\n"
          "  --seed N              seed the random source with N (0 or more)\n"
          "  --level-server URL    download levels 11 to 19 from this http or https address\n"
