@@ -156,6 +156,28 @@ TEST_F(Screenshot, HasTheStageSizeAndShowsText) {
   EXPECT_GT(lit, 50) << "the text field's digits";
 }
 
+// Given a size, the stage stretched over it on each axis, as a window of that size shows it.
+TEST_F(Screenshot, TakesTheSizeOfAWindowItIsGiven) {
+  ASSERT_TRUE(desktop::saveScreenshot(rt, png.string(), std::pair{640, 300}));
+  SDL_Surface* raw = IMG_Load(png.string().c_str());
+  ASSERT_NE(raw, nullptr) << IMG_GetError();
+  SDL_Surface* wide = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(raw);
+  ASSERT_NE(wide, nullptr);
+  EXPECT_EQ(wide->w, 640);
+  EXPECT_EQ(wide->h, 300);
+  // Each point of the stage's own shot stands at twice its x and 1.5 times its y.
+  long long apart = 0;
+  for (int y = 2; y < 198; y += 7)
+    for (int x = 2; x < 318; x += 7) {
+      auto* p = static_cast<const Uint8*>(wide->pixels) + (y * 3 / 2) * wide->pitch + x * 2 * 4;
+      Rgb want = at(x, y);
+      apart += std::abs(p[0] - want.r) + std::abs(p[1] - want.g) + std::abs(p[2] - want.b) > 30;
+    }
+  EXPECT_LT(apart, 40) << "of about 1300 points, only those on edges and glyphs differ";
+  SDL_FreeSurface(wide);
+}
+
 TEST_F(Screenshot, ReportsAPathItCannotWrite) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(desktop::saveScreenshot(rt, "/nonexistent-dir/shot.png"));
