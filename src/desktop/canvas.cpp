@@ -19,13 +19,17 @@ bool Canvas::fit(int w, int h) {
   if (w <= 0 || h <= 0) return false;  // a minimised window: nothing to paint
   target_ = std::make_unique<Offscreen>(w, h);
   if (!target_->ok()) {
-    if (!failed_) std::cerr << "escape: cannot paint a " << w << "x" << h << " picture: " << SDL_GetError() << "\n";
-    failed_ = true;
     target_.reset();
-    return false;
+    return cannot("paint");
   }
   renderer_ = std::make_unique<Renderer>(target_->renderer(), target_->surface());
   return true;
+}
+
+bool Canvas::cannot(const char* what) {
+  if (!failed_) std::cerr << "escape: cannot " << what << " a " << w_ << "x" << h_ << " picture: " << SDL_GetError() << "\n";
+  failed_ = true;
+  return false;
 }
 
 void Canvas::lost() {
@@ -50,18 +54,13 @@ bool Canvas::paint(const stage::Stage& st) {
   bool fresh = false;
   if (!texture_) {
     texture_ = SDL_CreateTexture(window_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (!texture_) {
-      if (!failed_) std::cerr << "escape: cannot show a " << w << "x" << h << " picture: " << SDL_GetError() << "\n";
-      failed_ = true;
-      return false;
-    }
+    if (!texture_) return cannot("show");
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     fresh = true;
   }
   bool changed = renderer_->draw(st, ExactFit::of(w, h, st.stageWidth, st.stageHeight));
-  if (fresh) {
-    allUnshown_ = true;
+  if (fresh) {  // all of it, whatever the renderer repainted
     upload({0, 0, w, h});
     return true;
   }

@@ -32,9 +32,6 @@ class Canvas {
   // The window's textures were lost (render targets or the device reset): upload all anew.
   void lost();
 
-  // The picture as painted, for tests; null before the first paint.
-  SDL_Surface* surface() const { return target_ ? target_->surface() : nullptr; }
-
  private:
   SDL_Renderer* window_;
   std::unique_ptr<Offscreen> target_;
@@ -48,6 +45,7 @@ class Canvas {
 
   bool fit(int w, int h);
   void upload(const SDL_Rect& area);
+  bool cannot(const char* what);  // says so once; false
 };
 
 }  // namespace desktop

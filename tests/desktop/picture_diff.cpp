@@ -51,6 +51,7 @@ SDL_Surface* readXwd(const std::string& path) {
     std::cerr << path << ": only whole 32-bit ZPixmap dumps are read\n";
     return nullptr;
   }
+  const int shifts[3] = {shiftOf(masks[0]), shiftOf(masks[1]), shiftOf(masks[2])};
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, int(w), int(h), 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return nullptr;
   for (std::uint32_t y = 0; y < h; ++y) {
@@ -60,7 +61,7 @@ SDL_Surface* readXwd(const std::string& path) {
       const unsigned char* p = row + 4 * x;
       std::uint32_t v = byteOrder ? std::uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]
                                   : std::uint32_t(p[3]) << 24 | p[2] << 16 | p[1] << 8 | p[0];
-      for (int c = 0; c < 3; ++c) out[4 * x + c] = static_cast<unsigned char>((v & masks[c]) >> shiftOf(masks[c]));
+      for (int c = 0; c < 3; ++c) out[4 * x + c] = static_cast<unsigned char>((v & masks[c]) >> shifts[c]);
       out[4 * x + 3] = 255;
     }
   }

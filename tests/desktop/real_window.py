@@ -148,7 +148,7 @@ class Display:
 
 
 def window_of(display, game):
-    """The game's window once it is mapped, and its geometry."""
+    """The id of the game's window once it is mapped."""
     end = time.time() + STATE_TIMEOUT
     while time.time() < end:
         if game.poll() is not None:
